@@ -1,0 +1,109 @@
+# Helpers that give every Umbrix module the same shape: a static library named after its folder,
+# its public header beside its sources, strict warnings, installation and packaging.
+
+set(UMBRIX_SCRIPTS_DIR ${PROJECT_SOURCE_DIR}/scripts)
+
+# OpenGL for every module: core-profile prototypes come straight from libGL (GLVND), no loader.
+add_library(umbrix_gl INTERFACE)
+target_link_libraries(umbrix_gl INTERFACE OpenGL::GL)
+target_compile_definitions(umbrix_gl INTERFACE GL_GLEXT_PROTOTYPES)
+set_target_properties(umbrix_gl PROPERTIES EXPORT_NAME gl)
+add_library(Umbrix::gl ALIAS umbrix_gl)
+install(TARGETS umbrix_gl EXPORT UmbrixTargets)
+
+function(umbrix_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow=local -Wno-missing-field-initializers)
+    if(UMBRIX_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()
+
+# pkg-config module names of the link dependencies we know how to describe.
+function(umbrix_pkg_requires out)
+    set(result "")
+    foreach(dep IN LISTS ARGN)
+        if(dep STREQUAL "umbrix_gl")
+            list(APPEND result opengl)
+        elseif(dep STREQUAL "OpenGL::GLX")
+            list(APPEND result glx)
+        elseif(dep STREQUAL "X11::X11")
+            list(APPEND result x11)
+        elseif(dep STREQUAL "X11::Xtst")
+            list(APPEND result xtst)
+        elseif(dep STREQUAL "X11::Xi")
+            list(APPEND result xi)
+        elseif(dep MATCHES "^(vecmath|wren|tackle|polyk|tiller)$")
+            list(APPEND result umbrix-${dep})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES result)
+    list(JOIN result ", " joined)
+    set(${out} "${joined}" PARENT_SCOPE)
+endfunction()
+
+# umbrix_library(<name> SOURCES ... [PUBLIC_HEADERS ...] [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+function(umbrix_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_HEADERS;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    add_library(Umbrix::${name} ALIAS ${name})
+    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>
+                                              $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/umbrix>)
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    umbrix_warnings(${name})
+
+    install(TARGETS ${name} EXPORT UmbrixTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    install(FILES ${name}.h ${ARG_PUBLIC_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/umbrix)
+
+    umbrix_pkg_requires(requires ${ARG_PUBLIC_DEPS} ${ARG_PRIVATE_DEPS})
+    set(PC_NAME ${name})
+    set(PC_REQUIRES "${requires}")
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/umbrix-module.pc.in
+                   ${PROJECT_BINARY_DIR}/pkgconfig/umbrix-${name}.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/umbrix-${name}.pc
+            DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endfunction()
+
+# umbrix_test(<name> SOURCES ... [LIBS ...] [X11] [NO_MAIN])
+# One executable, one ctest entry. X11 tests run inside their own virtual X server.
+function(umbrix_test name)
+    cmake_parse_arguments(ARG "X11;NO_MAIN" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
+    if(NOT ARG_NO_MAIN)
+        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+    endif()
+    umbrix_warnings(${name})
+    if(ARG_X11)
+        add_test(NAME ${name} COMMAND ${UMBRIX_SCRIPTS_DIR}/with-xserver $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 900)
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
+                         WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    umbrix_sanitizer_environment(${name})
+endfunction()
+
+# Sanitizer runs: leaks inside the system's GL and X libraries are theirs, not ours.
+function(umbrix_sanitizer_environment test)
+    if(UMBRIX_SANITIZE)
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+            "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+            "LSAN_OPTIONS=suppressions=${UMBRIX_SCRIPTS_DIR}/lsan-system-libs.supp:print_suppressions=0"
+            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    endif()
+endfunction()
+
+# umbrix_bench(<name> SOURCES ... [LIBS ...] [NO_MAIN]); not part of ctest.
+function(umbrix_bench name)
+    cmake_parse_arguments(ARG "NO_MAIN" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+    if(NOT ARG_NO_MAIN)
+        target_link_libraries(${name} PRIVATE benchmark::benchmark_main)
+    endif()
+    umbrix_warnings(${name})
+endfunction()
