@@ -12,7 +12,7 @@ add_library(Umbrix::gl ALIAS umbrix_gl)
 install(TARGETS umbrix_gl EXPORT UmbrixTargets)
 
 function(umbrix_warnings target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow=local -Wno-missing-field-initializers)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-missing-field-initializers)
     if(UMBRIX_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
