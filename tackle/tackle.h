@@ -1,0 +1,67 @@
+// Tackle: shader loading with readable diagnostics, GL error reporting and framebuffer
+// objects for render-to-texture. Call after a GL context exists, on the thread that owns it.
+#pragma once
+
+#include <GL/glcorearb.h>
+
+// The whole file as a zero-terminated string from malloc (the caller frees it), or null when
+// the name is null or the file is not a readable regular file. An empty file gives "".
+char *readFile(const char *file);
+
+// Read, compile and link a program from shader files and make it current. Returns the program
+// name, or 0 when the vertex or fragment file cannot be read. A geometry or tessellation file
+// that cannot be read is reported and its stage left out. Null names stand for absent stages.
+GLuint loadShaders(const char *vertFileName, const char *fragFileName);
+GLuint loadShadersG(const char *vertFileName, const char *fragFileName, const char *geomFileName);
+GLuint loadShadersGT(const char *vertFileName, const char *fragFileName, const char *geomFileName,
+                     const char *tcFileName, const char *teFileName);
+
+// Build a program from source texts (null texts are absent stages; the vertex text is
+// required), make it current, print every stage's and the program's info log, and return it.
+// Compile and link status are not examined: the logs are the only sign of failure. The last
+// five arguments name the sources in messages.
+GLuint compileShaders(const char *vs, const char *fs, const char *gs, const char *tcs,
+                      const char *tes, const char *vfn, const char *ffn, const char *gfn,
+                      const char *tcfn, const char *tefn);
+
+// Print an object's info log on standard error under a "[From <files>:]" header; logs of two
+// characters or fewer (terminating zero included) are not printed.
+void printShaderInfoLog(GLuint obj, const char *fn);
+void printProgramInfoLog(GLuint obj, const char *vfn, const char *ffn, const char *gfn,
+                         const char *tcfn, const char *tefn);
+
+// Drain and report pending GL errors: a header on standard error, the error's name on standard
+// output. A report identical to the previous one (same code, same function name) is skipped.
+// Names of 1024 characters or more are remembered by their first 1023.
+void printError(const char *functionName);
+
+// Print the GL vendor, renderer, version and GLSL version on standard output, then report
+// pending errors as printError("dumpInfo").
+void dumpInfo();
+
+// A render-to-texture target. Allocated with malloc by its creator; belongs to the caller, who
+// deletes texid, depth, rb and fb and frees the record when done with it.
+struct FBOstruct {
+    GLuint texid;      // colour texture, colour attachment 0
+    GLuint fb;         // framebuffer object
+    GLuint rb;         // depth renderbuffer (initFBO); a name without storage (initFBO2)
+    GLuint depth;      // depth texture (initFBO2 when requested), else 0
+    int width, height; // size in pixels
+};
+
+// Target with an RGBA32F colour texture and a 24-bit depth renderbuffer. int_method 0 gives
+// nearest filtering, any other value linear.
+FBOstruct *initFBO(int width, int height, int int_method);
+// Target with an RGBA8 colour texture and, when create_depthimage is non-zero, a 16-bit depth
+// texture; without it the target has no depth buffer.
+FBOstruct *initFBO2(int width, int height, int int_method, int create_depthimage);
+
+// Render into out (the screen when null) and bind the colour textures of in1 and in2 (none when
+// null) to texture units 0 and 1; unit 0 is left active. Called while the screen is bound, it
+// remembers the screen viewport to restore when rendering returns to the screen.
+void useFBO(FBOstruct *out, FBOstruct *in1, FBOstruct *in2);
+// Set the remembered screen size; call it from a reshape callback.
+void updateScreenSizeForFBOHandler(int w, int h);
+
+// Print "Framebuffer not complete" on standard error unless the bound framebuffer is complete.
+void CHECK_FRAMEBUFFER_STATUS();
