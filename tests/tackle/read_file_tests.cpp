@@ -1,0 +1,50 @@
+// readFile: whole files as zero-terminated strings, null for anything that is not one.
+#include "tackle.h"
+#include "temp_dir.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using tackle_test::TempDir;
+
+namespace {
+struct FreeDeleter {
+    void operator()(char *text) const { std::free(text); }
+};
+using Text = std::unique_ptr<char, FreeDeleter>;
+} // namespace
+
+TEST(ReadFile, ReturnsWholeFileZeroTerminated) {
+    TempDir dir;
+    const char bytes[] = "line one\nbinary \0 and \xff bytes\n";
+    const std::string content(bytes, sizeof bytes - 1);
+    Text text(readFile(dir.write("data.bin", content).c_str()));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::memcmp(text.get(), content.data(), content.size()), 0);
+    EXPECT_EQ(text.get()[content.size()], '\0');
+
+    Text empty(readFile(dir.write("empty.txt", "").c_str()));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty.get()[0], '\0');
+}
+
+TEST(ReadFile, GivesNullForWhatIsNotAReadableRegularFile) {
+    TempDir dir;
+    const std::string fifo = dir.path("pipe");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string unreadable = dir.write("secret.txt", "hidden");
+    ASSERT_EQ(chmod(unreadable.c_str(), 0), 0);
+    const bool runsAsRoot = geteuid() == 0; // root reads files regardless of their mode
+
+    EXPECT_EQ(readFile(nullptr), nullptr);
+    EXPECT_EQ(readFile(dir.path("missing.txt").c_str()), nullptr);
+    EXPECT_EQ(readFile(dir.path("").c_str()), nullptr) << "a directory";
+    EXPECT_EQ(readFile(fifo.c_str()), nullptr) << "a FIFO, which must not block";
+    if (!runsAsRoot) {
+        EXPECT_EQ(readFile(unreadable.c_str()), nullptr);
+    }
+}
