@@ -1,0 +1,105 @@
+// Models: uploading the stream into GL buffers, binding them to a program by attribute name,
+// drawing and disposal.
+#include "polyk.h"
+#include "attribute_names.h"
+#include "stream_state.h"
+
+#include <GL/glcorearb.h>
+
+using namespace polyk_detail;
+
+namespace {
+
+GLuint newBuffer() {
+    GLuint name = 0;
+    glGenBuffers(1, &name);
+    return name;
+}
+
+void uploadFloats(GLuint buffer, const float *data, int vertices, int perVertex) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const GLsizeiptr bytes = static_cast<GLsizeiptr>(vertices) * perVertex * sizeof(float);
+    glBufferData(GL_ARRAY_BUFFER, bytes, data, GL_STATIC_DRAW);
+}
+
+// Points the program's attribute `name` at the buffer; skipped when the program lacks it, so no
+// GL error is raised for an attribute a shader does not use.
+void bindAttribute(GLuint program, GLuint buffer, const char *name, GLint components) {
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const GLint location = glGetAttribLocation(program, name);
+    if (location < 0) return;
+    glVertexAttribPointer(static_cast<GLuint>(location), components, GL_FLOAT, GL_FALSE, 0,
+                          nullptr);
+    glEnableVertexAttribArray(static_cast<GLuint>(location));
+}
+
+} // namespace
+
+polykModel polykBuildModel(char optimize) {
+    polykModel model{};
+    model.indexBuffer = 0;
+    if (optimize) polykArraysToElements();
+    Stream &s = stream();
+    // A stream that was never opened (or already built) gives an empty model.
+    const int vertices = streamOpen() ? s.numVertices : 0;
+
+    glGenVertexArrays(1, &model.vao);
+    glBindVertexArray(model.vao);
+    model.positionBuffer = newBuffer();
+    model.colorBuffer = newBuffer();
+    model.normalBuffer = newBuffer();
+    model.texCoordBuffer = newBuffer();
+    if (s.indices) model.indexBuffer = newBuffer();
+
+    uploadFloats(model.positionBuffer, s.vertices, vertices, 3);
+    uploadFloats(model.normalBuffer, s.normals, vertices, 3);
+    uploadFloats(model.colorBuffer, s.colors, vertices, 3);
+    uploadFloats(model.texCoordBuffer, s.texCoords, vertices, 2);
+    if (s.indices) {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, model.indexBuffer);
+        const GLsizeiptr bytes = static_cast<GLsizeiptr>(s.numIndices) * sizeof(GLuint);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, s.indices, GL_STATIC_DRAW);
+        model.count = s.numIndices;
+        model.indexed = 1;
+    } else {
+        model.count = vertices;
+        model.indexed = 0;
+    }
+    releaseStream();
+    return model;
+}
+
+unsigned int polykEnd(int *count, unsigned int program, char optimize) {
+    const polykModel model = polykBuildModel(optimize);
+    if (count) *count = model.count;
+    polykSetProgram(model, program);
+    return model.vao;
+}
+
+void polykSetProgram(polykModel model, unsigned int program) {
+    glUseProgram(program);
+    glBindVertexArray(model.vao);
+    bindAttribute(program, model.positionBuffer, positionName, 3);
+    bindAttribute(program, model.normalBuffer, normalName, 3);
+    bindAttribute(program, model.colorBuffer, colorName, 3);
+    bindAttribute(program, model.texCoordBuffer, texCoordName, 2);
+}
+
+void polykDrawModel(polykModel model, unsigned int program) {
+    polykSetProgram(model, program);
+    glBindVertexArray(model.vao);
+    if (model.indexed) {
+        glDrawElements(GL_TRIANGLES, model.count, GL_UNSIGNED_INT, nullptr);
+    } else {
+        glDrawArrays(GL_TRIANGLES, 0, model.count);
+    }
+}
+
+void polykDisposeModel(polykModel model) {
+    glDeleteBuffers(1, &model.positionBuffer);
+    glDeleteBuffers(1, &model.normalBuffer);
+    glDeleteBuffers(1, &model.colorBuffer);
+    glDeleteBuffers(1, &model.texCoordBuffer);
+    glDeleteVertexArrays(1, &model.vao);
+    glDeleteBuffers(1, &model.indexBuffer);
+}

@@ -1,0 +1,26 @@
+// Vertex de-duplication over the builder's array layout, usable without a GL context.
+#pragma once
+
+// Four parallel arrays: 3 floats per vertex for positions, normals and colours, 2 for texture
+// coordinates (the layout of the builder's stream).
+struct polykVertexSource {
+    const float *positions;
+    const float *normals;
+    const float *colors;
+    const float *texCoords;
+};
+struct polykVertexTarget {
+    float *positions;
+    float *normals;
+    float *colors;
+    float *texCoords;
+};
+
+// Copies the distinct vertices of the `count` source vertices into `target`, in the order of
+// their first occurrence, and sets indices[k] to the distinct vertex equal to source vertex k.
+// Two vertices are equal when all eleven floats compare equal (a NaN never does; 0 and -0 do).
+// target and indices must have room for `count` vertices and must not overlap the source.
+// Returns the number of distinct vertices, or -1 if memory for the lookup table runs out (target
+// and indices then hold partial results).
+int polykDeduplicateVertices(polykVertexSource source, int count, polykVertexTarget target,
+                             unsigned int *indices);
