@@ -4,14 +4,15 @@
 
 #include <GL/glcorearb.h>
 
+#include <cstdint>
 #include <cstdio>
 
 namespace {
 
-const unsigned int kReportLimit = 8;
+const std::uint32_t kReportLimit = 8;
 
 void ReportError(const char *caller, const char *name) {
-    static unsigned int draw_error_counter = 0;
+    static std::uint32_t draw_error_counter = 0; // never exceeds kReportLimit + 1
     if (draw_error_counter < kReportLimit) {
         std::fprintf(stderr, "%s warning: '%s' not found in shader!\n", caller, name);
         draw_error_counter++;
