@@ -1,0 +1,66 @@
+// A program that knows only wren.h gets a window with an OpenGL 3.2 core-profile context that is
+// current right after glutCreateWindow, and a loop that calls its callbacks and can be ended.
+#include "wren.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+int reshapeCalls = 0, reshapeWidth = 0, reshapeHeight = 0;
+int displayCalls = 0;
+
+void reshape(int width, int height) {
+    ++reshapeCalls;
+    reshapeWidth = width;
+    reshapeHeight = height;
+}
+
+void display() {
+    ++displayCalls;
+    glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glutExit();
+}
+
+TEST(WrenContext, CreateWindowGivesCurrentCoreContextAndLoopRunsCallbacks) {
+    int argc = 1;
+    char name[] = "context_test";
+    char *argv[] = {name, nullptr};
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
+    glutInitContextVersion(3, 2);
+    glutInitWindowSize(320, 240);
+    EXPECT_EQ(glutCreateWindow("shadow volumes"), 0);
+
+    const char *version = reinterpret_cast<const char *>(glGetString(GL_VERSION));
+    ASSERT_NE(version, nullptr) << "no context is current after glutCreateWindow";
+    GLint major = 0, minor = 0, profile = 0, stencil = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
+    EXPECT_GE(major * 10 + minor, 32) << version;
+    EXPECT_TRUE(profile & GL_CONTEXT_CORE_PROFILE_BIT) << version;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, GL_STENCIL,
+                                          GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &stencil);
+    EXPECT_EQ(stencil, 8);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 320);
+    EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 240);
+    EXPECT_EQ(glutGet(WREN_LOOP_STOPPED), 0);
+
+    glutReshapeFunc(reshape);
+    glutDisplayFunc(display);
+    glutMainLoop();
+
+    EXPECT_EQ(reshapeCalls, 1);
+    EXPECT_EQ(reshapeWidth, 320);
+    EXPECT_EQ(reshapeHeight, 240);
+    EXPECT_EQ(displayCalls, 1);
+    EXPECT_EQ(glutGet(WREN_LOOP_STOPPED), 1);
+}
+
+} // namespace

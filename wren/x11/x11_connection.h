@@ -1,0 +1,29 @@
+// The X display connection shared by the X11 host objects, with the atoms they use.
+#pragma once
+
+#include <X11/Xlib.h>
+
+namespace wren::x11 {
+
+struct Connection {
+    Display *display = nullptr;
+    int screen = 0;
+    Window root = 0;
+    Atom wmProtocols = 0;
+    Atom wmDeleteWindow = 0;
+    Atom netWmName = 0;
+    Atom netWmState = 0;
+    Atom netWmStateFullscreen = 0;
+    Atom netSupportingWmCheck = 0;
+    Atom utf8String = 0;
+    Cursor invisibleCursor = 0;
+    bool cursorHidden = false;
+
+    bool open();
+    // True when a window manager that follows the extended hints runs on this screen.
+    bool hasWindowManager() const;
+    int screenWidth() const;
+    int screenHeight() const;
+};
+
+} // namespace wren::x11
