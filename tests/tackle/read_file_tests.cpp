@@ -2,8 +2,11 @@
 #include "tackle.h"
 #include "temp_dir.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <memory>
 #include <sys/stat.h>
@@ -16,6 +19,18 @@ struct FreeDeleter {
     void operator()(char *text) const { std::free(text); }
 };
 using Text = std::unique_ptr<char, FreeDeleter>;
+
+// readFile on a FIFO must not wait for a writer. Should it wait, the test fails and a writer
+// that closes at once releases it, so the suite does not hang.
+Text readWithin(std::chrono::seconds limit, const std::string &fifo) {
+    auto reading = std::async(std::launch::async, [&fifo] { return Text(readFile(fifo.c_str())); });
+    if (reading.wait_for(limit) != std::future_status::ready) {
+        ADD_FAILURE() << "readFile blocked on " << fifo;
+        int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+    }
+    return reading.get();
+}
 } // namespace
 
 TEST(ReadFile, ReturnsWholeFileZeroTerminated) {
@@ -43,7 +58,7 @@ TEST(ReadFile, GivesNullForWhatIsNotAReadableRegularFile) {
     EXPECT_EQ(readFile(nullptr), nullptr);
     EXPECT_EQ(readFile(dir.path("missing.txt").c_str()), nullptr);
     EXPECT_EQ(readFile(dir.path("").c_str()), nullptr) << "a directory";
-    EXPECT_EQ(readFile(fifo.c_str()), nullptr) << "a FIFO, which must not block";
+    EXPECT_EQ(readWithin(std::chrono::seconds(10), fifo), nullptr) << "a FIFO";
     if (!runsAsRoot) {
         EXPECT_EQ(readFile(unreadable.c_str()), nullptr);
     }
