@@ -85,9 +85,9 @@ void polykBuildBezier(vec3 *points, int *patchIndices, float step) {
     // A step that is not positive would never reach the patch edge; an infinite one gives no
     // finite cell.
     if (!(step > 0) || !std::isfinite(step)) return;
-    for (float u = 0; static_cast<double>(u) < 1.0;) {
+    for (float u = 0; static_cast<double>(u) < 1.0; u += step) {
         const float u1 = u + step;
-        for (float v = 0; static_cast<double>(v) < 1.0;) {
+        for (float v = 0; static_cast<double>(v) < 1.0; v += step) {
             const float v1 = v + step;
             const Sample c00 = sample(points, patchIndices, u, v);
             const Sample c10 = sample(points, patchIndices, u1, v);
@@ -103,12 +103,7 @@ void polykBuildBezier(vec3 *points, int *patchIndices, float step) {
                 polykNormalv(corner.corner.normal);
                 polykVertexv(corner.corner.position);
             }
-            // A step too small to change the parameter would never end the loop.
-            if (v1 == v) break;
-            v = v1;
         }
-        if (u1 == u) break;
-        u = u1;
     }
 }
 
