@@ -1,0 +1,114 @@
+// tlDraw: the panel and every widget over the current frame, with the caller's GL state kept.
+#include "tiller_gl.h"
+#include "tiller_internal.h"
+#include "wren.h"
+
+namespace tiller {
+
+int gInitialized = 0;
+
+namespace {
+
+// The GL state tlDraw changes and puts back.
+struct SavedState {
+    GLboolean depthTest, cullFace, blend;
+    GLint blendSrcRgb, blendDstRgb, blendSrcAlpha, blendDstAlpha;
+    GLint activeTexture, texture2D, program;
+};
+
+SavedState saveState() {
+    SavedState saved{};
+    saved.depthTest = glIsEnabled(GL_DEPTH_TEST);
+    saved.cullFace = glIsEnabled(GL_CULL_FACE);
+    saved.blend = glIsEnabled(GL_BLEND);
+    glGetIntegerv(GL_BLEND_SRC_RGB, &saved.blendSrcRgb);
+    glGetIntegerv(GL_BLEND_DST_RGB, &saved.blendDstRgb);
+    glGetIntegerv(GL_BLEND_SRC_ALPHA, &saved.blendSrcAlpha);
+    glGetIntegerv(GL_BLEND_DST_ALPHA, &saved.blendDstAlpha);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &saved.activeTexture);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &saved.texture2D);
+    glGetIntegerv(GL_CURRENT_PROGRAM, &saved.program);
+    return saved;
+}
+
+void restoreState(const SavedState &saved) {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(saved.texture2D));
+    glActiveTexture(static_cast<GLenum>(saved.activeTexture));
+    glUseProgram(static_cast<GLuint>(saved.program));
+    if (saved.depthTest) glEnable(GL_DEPTH_TEST);
+    if (saved.cullFace) glEnable(GL_CULL_FACE);
+    if (!saved.blend) glDisable(GL_BLEND);
+    glBlendFuncSeparate(
+        static_cast<GLenum>(saved.blendSrcRgb), static_cast<GLenum>(saved.blendDstRgb),
+        static_cast<GLenum>(saved.blendSrcAlpha), static_cast<GLenum>(saved.blendDstAlpha));
+    glBindVertexArray(0);
+}
+
+// Uniforms both programs share: the panel offset and the drawing area's size.
+void setScreenUniforms(GLuint program, int width, int height) {
+    setUniform(program, "offsx", offsx);
+    setUniform(program, "offsy", offsy);
+    setUniform(program, "screenSizeX", width);
+    setUniform(program, "screenSizeY", height);
+}
+
+// The translucent rectangle behind all widgets; nothing when there is no widget to surround.
+void drawPanel(int width, int height) {
+    measurePanel();
+    if (xmax < xmin || ymax < ymin) return;
+    setScreenUniforms(tfBoxProgram, width, height);
+    setUniform(tfBoxProgram, "x", xmin - bgBorder);
+    setUniform(tfBoxProgram, "y", ymin - bgBorder);
+    setUniform(tfBoxProgram, "charWidth", static_cast<float>(xmax - xmin + 2 * bgBorder));
+    setUniform(tfBoxProgram, "charHeight", static_cast<float>(ymax - ymin + 2 * bgBorder));
+    setUniform(tfBoxProgram, "red", bgRed);
+    setUniform(tfBoxProgram, "green", bgGreen);
+    setUniform(tfBoxProgram, "blue", bgBlue);
+    setUniform(tfBoxProgram, "alpha", bgAlpha);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void prepareGlyphProgram(int width, int height) {
+    glUseProgram(tfProgram);
+    glBindVertexArray(vertexArrayObjID);
+    setScreenUniforms(tfProgram, width, height);
+    setUniform(tfProgram, "charWidth", font.charWidth);
+    setUniform(tfProgram, "charHeight", font.charHeight);
+    setUniform(tfProgram, "texWidth", font.texWidth);
+    setUniform(tfProgram, "texHeight", font.texHeight);
+}
+
+} // namespace
+
+} // namespace tiller
+
+using namespace tiller;
+
+void tlDraw() {
+    SavedState saved = saveState();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    int width = glutGet(GLUT_WINDOW_WIDTH);
+    int height = glutGet(GLUT_WINDOW_HEIGHT);
+
+    if (!gInitialized) {
+        initVAO();
+        fontToTexture();
+        gInitialized = 1;
+    }
+    glBindTexture(GL_TEXTURE_2D, font.texture);
+    glUseProgram(tfBoxProgram);
+    glBindVertexArray(vertexArrayObjID);
+    if (bgAlpha > 0.01f) drawPanel(width, height);
+
+    prepareGlyphProgram(width, height);
+    for (int i = 0; i < itemCount; ++i) drawItem(*items[i]);
+    for (int i = 0; i < itemCount; ++i)
+        if (items[i]->kind == MenuItem && items[i]->state != 0) drawShownMenuItem(*items[i]);
+
+    restoreState(saved);
+}

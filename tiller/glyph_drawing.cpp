@@ -1,0 +1,74 @@
+// Drawing single glyph cells, strings and multi-line texts with the glyph program.
+#include "tiller_gl.h"
+#include "tiller_internal.h"
+
+#include <cstring>
+
+namespace tiller {
+
+int cellX(int x, int k) {
+    return static_cast<int>(static_cast<float>(x) + k * font.charWidth);
+}
+
+static int cellTop(int bottom) {
+    return static_cast<int>(static_cast<float>(bottom) - font.charHeight);
+}
+
+static int nextCharX(int x) {
+    return static_cast<int>(static_cast<float>(x) + font.charWidth +
+                            static_cast<float>(font.spacing));
+}
+
+void drawChars(int x, int y, const char *s) {
+    if (s == nullptr) return;
+    for (; *s != '\0'; ++s) {
+        drawChar(x, cellTop(y), static_cast<unsigned char>(*s));
+        x = nextCharX(x);
+    }
+}
+
+} // namespace tiller
+
+using namespace tiller;
+
+void SetColor(float r, float g, float b) {
+    glUniform1f(glyphUniforms.red, r);
+    glUniform1f(glyphUniforms.green, g);
+    glUniform1f(glyphUniforms.blue, b);
+}
+
+void drawChar(int x, int y, int code) {
+    unsigned int glyph = static_cast<unsigned int>(code);
+    if (glyph < 32 || glyph > 159) return; // the font has no cell for it
+    glUniform1i(glyphUniforms.x, x);
+    glUniform1i(glyphUniforms.y, y);
+    glUniform1i(glyphUniforms.c, static_cast<int>(glyph) - 32);
+    glUniform1f(glyphUniforms.charWidth, font.charWidth);
+    glUniform1f(glyphUniforms.charHeight, font.charHeight);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+}
+
+void drawCharAndBack(int x, int y, int front, int back, float frontR, float frontG, float frontB,
+                     float backR, float backG, float backB) {
+    SetColor(backR, backG, backB);
+    drawChar(x, cellTop(y), back);
+    if (front == 0) return;
+    SetColor(frontR, frontG, frontB);
+    drawChar(x, cellTop(y), front);
+}
+
+void drawString(int x, int y, const char *s) {
+    SetColor(textRed, textGreen, textBlue);
+    drawChars(x, y, s);
+}
+
+void drawText(int x, int y, const char *text, int lineSpacing) {
+    char buffer[kMaxDrawnLine + 1];
+    TextLine line;
+    int pos = 0;
+    for (int k = 0; nextTextLine(text, pos, kMaxDrawnLine, line); ++k) {
+        std::memcpy(buffer, line.start, static_cast<size_t>(line.length));
+        buffer[line.length] = '\0';
+        drawString(x, y + lineSpacing * k, buffer);
+    }
+}

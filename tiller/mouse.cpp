@@ -1,0 +1,164 @@
+// Mouse presses, releases and drags: finding the widget under the pointer and acting on it.
+#include "hit_tests.h"
+#include "tiller_internal.h"
+
+#include <algorithm>
+
+namespace tiller {
+
+int lasthit = -1;
+int lastx = 0, lasty = 0;
+int hasHitColorClicker = 0;
+int activeButton = -1;
+
+void resetMouseState() {
+    lasthit = -1;
+    lastx = lasty = 0;
+    hasHitColorClicker = 0;
+    activeButton = -1;
+}
+
+namespace {
+
+void toWidgetCoordinates(int &x, int &y) {
+    x = x / gScale - offsx;
+    y = y / gScale - offsy;
+}
+
+bool isMenuItem(int index) {
+    const Item *item = itemAt(index);
+    return item != nullptr && item->kind == MenuItem;
+}
+
+bool isColorClicker(const Item &item) {
+    return item.kind == ColorClicker || item.kind == SmallColorClicker;
+}
+
+// Hides the entry at index and every entry of the unbroken run of menu entries around it.
+void closeMenuAround(int index) {
+    if (Item *chosen = itemAt(index)) chosen->state = 0;
+    for (int j = index - 1; isMenuItem(j); --j) items[j]->state = 0;
+    for (int j = index + 1; isMenuItem(j); ++j) items[j]->state = 0;
+}
+
+// A press on a shown menu entry calls its function and closes its menu.
+bool chooseShownMenuItem(int x, int y) {
+    for (int i = 0; i < itemCount; ++i) {
+        const Item &item = *items[i];
+        if (item.kind != MenuItem || item.state == 0 || !hitButton(item, x, y)) continue;
+        if (item.variable.callback != nullptr) item.variable.callback();
+        closeMenuAround(i);
+        return true;
+    }
+    return false;
+}
+
+void toggleMenu(int head) {
+    for (int j = head + 1; isMenuItem(j); ++j) {
+        items[j]->state = 1 - items[j]->state;
+        items[j]->hitWidth = textLength(*items[j]) * 10 + 16;
+    }
+}
+
+// Tries a press on one widget; true when the widget took it.
+bool pressItem(int index, int x, int y) {
+    Item &item = *items[index];
+    switch (item.kind) {
+    case Slider:
+    case CheckBox:
+    case Radio: {
+        int hit = item.kind == Slider  ? hitSlider(item, x, y)
+                  : item.kind == Radio ? hitRadio(item, x, y)
+                                       : hitBox(item, x, y);
+        if (hit) lasthit = index;
+        return hit;
+    }
+    case ColorClicker:
+    case SmallColorClicker:
+        if (!hitColorClicker(item, x, y)) return false;
+        lasthit = index;
+        hasHitColorClicker = 1;
+        return true;
+    case Button:
+    case RightStepper:
+    case LeftStepper:
+        if (!hitButton(item, x, y)) return false;
+        activeButton = index;
+        item.state = 1;
+        return true;
+    case Menu:
+        if (!hitButton(item, x, y)) return false;
+        toggleMenu(index);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int press(int x, int y) {
+    if (chooseShownMenuItem(x, y)) return 1;
+    for (int i = 0; i < itemCount; ++i)
+        if (pressItem(i, x, y)) return 1;
+    if (insidePanel(x, y)) {
+        lasthit = -2;
+        lastx = x;
+        lasty = y;
+        return 1;
+    }
+    lasthit = -1;
+    return 0;
+}
+
+// Letting go of a held button or stepper acts only when the pointer is still on it.
+void releaseActiveButton(int x, int y) {
+    Item *item = itemAt(activeButton);
+    activeButton = -1;
+    if (item == nullptr) return;
+    item->state = 0;
+    if (!hitButton(*item, x, y)) return;
+    if (item->kind == Button && item->variable.callback != nullptr) item->variable.callback();
+    if (item->kind == RightStepper && item->variable.intValue != nullptr)
+        ++*item->variable.intValue;
+    if (item->kind == LeftStepper && item->variable.intValue != nullptr) --*item->variable.intValue;
+}
+
+} // namespace
+
+} // namespace tiller
+
+using namespace tiller;
+
+int tlMouse(int state, int x, int y) {
+    toWidgetCoordinates(x, y);
+    hasHitColorClicker = 0;
+    if (state == 0) return press(x, y);
+    releaseActiveButton(x, y);
+    lasthit = -1;
+    return 0;
+}
+
+int tlMouseDrag(int x, int y) {
+    toWidgetCoordinates(x, y);
+    Item *hit = itemAt(lasthit);
+    if (hit != nullptr && hit->kind == Slider) {
+        hitSlider(*hit, std::clamp(x, hit->hitX, hit->hitX + std::max(hit->hitWidth, 0)),
+                  hit->hitY - 1);
+        return 1;
+    }
+    if (hasHitColorClicker) {
+        for (int i = 0; i < itemCount; ++i) {
+            if (isColorClicker(*items[i]) && hitColorClicker(*items[i], x, y)) {
+                lasthit = i;
+                break;
+            }
+        }
+        return 1;
+    }
+    if (Item *held = itemAt(activeButton)) held->state = hitButton(*held, x, y);
+    if (lasthit == -2) {
+        offsx += x - lastx;
+        offsy += y - lasty;
+        return 1;
+    }
+    return insidePanel(x, y);
+}

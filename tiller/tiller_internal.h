@@ -1,0 +1,59 @@
+// Helpers shared by the toolkit's sources; not part of the public interface.
+#pragma once
+
+#include "tiller.h"
+
+namespace tiller {
+
+// The record at index, or null when index is outside the table.
+Item *itemAt(int index);
+
+// A heap copy of text with its terminator; a null text is copied as the empty text.
+char *copyText(const char *text);
+
+// Length of a widget's text, 0 when it has none.
+int textLength(const Item &item);
+
+// One line of a text: its first character and its length (no terminator).
+struct TextLine {
+    const char *start;
+    int length;
+};
+
+// Finds the line of text that starts at pos and moves pos past it and past the break that ends
+// it. Lines end at '\n', '\r', "\r\n", "\n\r" or the end of the text; a break at the very end
+// starts no further line. A line longer than maxLength (when maxLength > 0) is cut after
+// maxLength characters and the rest follows as the next line. Returns false when no line is
+// left. A null text has no lines.
+bool nextTextLine(const char *text, int &pos, int maxLength, TextLine &line);
+
+// The longest line drawText puts into its line buffer.
+constexpr int kMaxDrawnLine = 1023;
+
+// Writes the number a DisplayInt ("%d") or DisplayFloat ("%g") shows into buffer (always
+// terminated, never past size) and returns its length; the empty text when no variable is bound.
+int formatItemNumber(const Item &item, char *buffer, int size);
+
+// Start values of the appearance settings, the mouse state and the panel bounds.
+void resetSettings();
+void resetMouseState();
+void resetPanelBounds();
+
+// Draws the characters of s one cell after the other from (x, y), the bottom-left corner of the
+// first cell, advancing charWidth + spacing, in the current colour.
+void drawChars(int x, int y, const char *s);
+
+// x of cell k of a widget at x: x + k * charWidth, added in floats and truncated.
+int cellX(int x, int k);
+
+// Draws one widget of the table by its kind (shown menu entries are drawn by drawShownMenuItem).
+void drawItem(Item &item); // a slider also updates its knob offset from its variable
+void drawShownMenuItem(const Item &item);
+
+// Uniform locations of the glyph program, looked up when the programs are built.
+struct GlyphUniforms {
+    int x, y, c, charWidth, charHeight, red, green, blue;
+};
+extern GlyphUniforms glyphUniforms;
+
+} // namespace tiller

@@ -1,0 +1,214 @@
+// How each kind of widget is drawn from font cells: mostly an inside glyph in one colour with
+// an outline glyph over it in another.
+#include "tiller_internal.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tiller {
+
+namespace {
+
+struct Rgb {
+    float r, g, b;
+};
+
+Rgb frameColor() {
+    return {frameRed, frameGreen, frameBlue};
+}
+Rgb fillColor() {
+    return {fillRed, fillGreen, fillBlue};
+}
+Rgb textColor() {
+    return {textRed, textGreen, textBlue};
+}
+Rgb invertedTextColor() {
+    return {1 - textRed, 1 - textGreen, 1 - textBlue};
+}
+Rgb highlightColor() {
+    return {font.highlightRed, font.highlightGreen, font.highlightBlue};
+}
+Rgb ownColor(const Item &item) {
+    return {item.red, item.green, item.blue};
+}
+
+// (c + shift) modulo 1 per component, worked out in double precision.
+Rgb shifted(Rgb c, double shift) {
+    auto wrap = [shift](float v) { return static_cast<float>(std::fmod(v + shift, 1.0)); };
+    return {wrap(c.r), wrap(c.g), wrap(c.b)};
+}
+
+void useColor(Rgb c) {
+    SetColor(c.r, c.g, c.b);
+}
+
+// Cell k of the widget: glyph front (0 for none) in one colour over glyph back in another.
+void cell(const Item &item, int k, int front, int back, Rgb frontColor, Rgb backColor) {
+    drawCharAndBack(cellX(item.x, k), item.y, front, back, frontColor.r, frontColor.g, frontColor.b,
+                    backColor.r, backColor.g, backColor.b);
+}
+
+// Glyph code alone, in the current colour, in cell k with its top edge a cell above y.
+void plainCell(const Item &item, int k, int code) {
+    drawChar(cellX(item.x, k), static_cast<int>(static_cast<float>(item.y) - font.charHeight),
+             code);
+}
+
+void drawLabel(const Item &item) {
+    drawString(static_cast<int>(static_cast<float>(item.x) + font.charWidth + 15), item.y + 3,
+               item.text);
+}
+
+// A caption inside a bar: eight pixels in, three below the cells' bottom edge.
+void drawCaption(const Item &item, Rgb color) {
+    useColor(color);
+    drawChars(item.x + 8, item.y + 3, item.text);
+}
+
+float componentOr(const float *component, float otherwise) {
+    return component != nullptr ? *component : otherwise;
+}
+
+void drawColorBox(const Item &item) {
+    Rgb swatch{componentOr(item.variable.floatValue, 0.5f), componentOr(item.greenVariable, 0.5f),
+               componentOr(item.blueVariable, 0.5f)};
+    bool drop = item.state != 0;
+    cell(item, 0, drop ? 147 : 129, drop ? 149 : 133, frameColor(), swatch);
+    cell(item, 1, drop ? 148 : 130, drop ? 150 : 134, frameColor(), swatch);
+}
+
+// The knob's offset for the variable's place in the range, clamped to the rail; a slider with
+// no range (or a value that is not a number) keeps its knob at the left end.
+int knobOffset(const Item &item, float value) {
+    float range = item.maxValue - item.minValue;
+    float t = range != 0 ? (value - item.minValue) / range : 0;
+    if (!(t >= 0)) t = 0;
+    if (t > 1) t = 1;
+    return static_cast<int>(t * static_cast<float>(std::max(item.hitWidth - 8, 0)));
+}
+
+void drawSlider(Item &item) {
+    Rgb rail = ownColor(item);
+    int k = 0;
+    cell(item, k++, 136, 138, frameColor(), rail);
+    for (int segment = 0; segment < item.state; ++segment)
+        cell(item, k++, 135, 138, frameColor(), rail);
+    cell(item, k, 137, 138, frameColor(), rail);
+    if (item.variable.floatValue != nullptr)
+        item.value = knobOffset(item, *item.variable.floatValue);
+    Rgb frame = frameColor(), fill = fillColor();
+    drawCharAndBack(item.x + item.value, item.y, 145, 146, frame.r, frame.g, frame.b, fill.r,
+                    fill.g, fill.b);
+}
+
+void drawCheckBox(const Item &item) {
+    int checked = item.variable.intValue != nullptr ? *item.variable.intValue : item.state;
+    cell(item, 0, checked ? 131 : 129, 133, frameColor(), fillColor());
+    cell(item, 1, checked ? 132 : 130, 134, frameColor(), fillColor());
+    drawLabel(item);
+}
+
+void drawRadio(const Item &item) {
+    int current = item.variable.intValue != nullptr ? *item.variable.intValue : item.state;
+    cell(item, 0, 139, 141, frameColor(), fillColor());
+    cell(item, 1, 140, 142, frameColor(), fillColor());
+    if (current == item.value) {
+        useColor(highlightColor());
+        plainCell(item, 0, 143);
+        plainCell(item, 1, 144);
+    }
+    drawLabel(item);
+}
+
+void drawDisplayNumber(const Item &item) {
+    drawString(item.x, item.y, item.text);
+    char number[1024];
+    if (formatItemNumber(item, number, sizeof number) > 0) // a variable is bound
+        drawString(item.x + 10 * textLength(item), item.y, number);
+}
+
+void drawColorClicker(const Item &item) {
+    cell(item, 0, 0, 133, ownColor(item), ownColor(item));
+    cell(item, 1, 0, 134, ownColor(item), ownColor(item));
+}
+
+// Middle cells of a bar holding the widget's text at ten pixels per character.
+int barMiddleCells(int characters, bool hasText) {
+    return hasText ? characters * 10 / 8 : 1;
+}
+
+void drawButton(const Item &item) {
+    bool pressed = item.state != 0;
+    Rgb back = pressed ? fillColor() : shifted(frameColor(), 0.8);
+    int n = barMiddleCells(textLength(item), textLength(item) > 0);
+    cell(item, 0, 139, 141, frameColor(), back);
+    for (int k = 1; k <= n; ++k) cell(item, k, 151, 152, frameColor(), back);
+    cell(item, n + 1, 140, 142, frameColor(), back);
+    drawCaption(item, pressed ? invertedTextColor() : textColor());
+}
+
+void drawMenuHead(const Item &item) {
+    int n = item.value * 10 / 8;
+    useColor(highlightColor());
+    for (int k = 0; k <= n + 1; ++k) drawChar(cellX(item.x, k), item.y - 16, 133);
+    drawCaption(item, invertedTextColor());
+}
+
+void drawStepper(const Item &item) {
+    bool right = item.kind == RightStepper;
+    Rgb back = item.state != 0 ? shifted(fillColor(), 0.5) : fillColor();
+    cell(item, 0, right ? 153 : 154, right ? 155 : 156, frameColor(), back);
+}
+
+} // namespace
+
+void drawItem(Item &item) {
+    switch (item.kind) {
+    case ColorBox:
+        drawColorBox(item);
+        break;
+    case StaticString:
+    case DynamicString:
+        drawText(item.x, item.y, item.text, gSpacing);
+        break;
+    case Slider:
+        drawSlider(item);
+        break;
+    case CheckBox:
+        drawCheckBox(item);
+        break;
+    case DisplayInt:
+    case DisplayFloat:
+        drawDisplayNumber(item);
+        break;
+    case Radio:
+        drawRadio(item);
+        break;
+    case ColorClicker:
+        drawColorClicker(item);
+        break;
+    case SmallColorClicker:
+        cell(item, 0, 0, 128, ownColor(item), ownColor(item));
+        break;
+    case Button:
+        drawButton(item);
+        break;
+    case Menu:
+        drawMenuHead(item);
+        break;
+    case RightStepper:
+    case LeftStepper:
+        drawStepper(item);
+        break;
+    default: // Removed, the reserved kind, and menu entries (drawn last, over everything)
+        break;
+    }
+}
+
+void drawShownMenuItem(const Item &item) {
+    int n = barMiddleCells(item.value, textLength(item) > 0);
+    for (int k = 0; k <= n + 1; ++k) cell(item, k, 0, 133, fillColor(), fillColor());
+    drawCaption(item, textColor());
+}
+
+} // namespace tiller
