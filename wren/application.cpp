@@ -41,7 +41,7 @@ void WrenApplication::sendAction(MenuAction action) {
     case MenuAction::Terminate:
         terminate();
         break;
-    case MenuAction::None:
+    case MenuAction::NoAction:
         break;
     }
 }

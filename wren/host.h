@@ -32,7 +32,7 @@ enum class TitleEncoding {
 };
 
 // Actions the application menu sends to the application object.
-enum class MenuAction { None, Hide, HideOtherApplications, UnhideAllApplications, Terminate };
+enum class MenuAction { NoAction, Hide, HideOtherApplications, UnhideAllApplications, Terminate };
 
 // A key press or release. When the typed characters fit the host's 8-bit character set,
 // `converted` is true and `characters` holds them (possibly empty); otherwise `keyCode` names

@@ -55,7 +55,7 @@ void CreateMenu(void) {
                                        kCommandKeyMask | kControlKeyMask));
     miniMenu->items.push_back(makeItem("Quit", MenuAction::Terminate, "q", kCommandKeyMask));
 
-    MenuItem applicationItem = makeItem("", MenuAction::None, "", 0);
+    MenuItem applicationItem = makeItem("", MenuAction::NoAction, "", 0);
     applicationItem.submenu = std::move(miniMenu);
     mainMenu->items.push_back(std::move(applicationItem));
 

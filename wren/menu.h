@@ -14,7 +14,7 @@ struct Menu;
 
 struct MenuItem {
     std::string title;
-    MenuAction action = MenuAction::None;
+    MenuAction action = MenuAction::NoAction;
     std::string keyEquivalent;
     unsigned long modifierMask = 0;
     std::unique_ptr<Menu> submenu;

@@ -1,0 +1,226 @@
+// Keyboard and mouse translation with real input through XTest.
+#include "window_fixture.h"
+
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+
+namespace wren_test {
+namespace {
+
+class WrenInput : public WrenWindowTest {
+protected:
+    // Presses and releases the key; returns the codes of the press and release callbacks, and
+    // whether glutKeyIsDown reported the key held in between and free afterwards.
+    struct Tap {
+        int down = -1, up = -1;
+        bool heldBetween = false, freeAfter = false;
+    };
+    Tap tapKey(unsigned long keysym) {
+        Tap tap;
+        calls.clear();
+        driver->key(keysym, true);
+        if (!waitFor(Call::Key)) return tap;
+        tap.down = calls.back().a;
+        tap.heldBetween = glutKeyIsDown(static_cast<unsigned char>(tap.down)) == 1;
+        driver->key(keysym, false);
+        if (!waitFor(Call::KeyUp)) return tap;
+        tap.up = calls.back().a;
+        tap.freeAfter = glutKeyIsDown(static_cast<unsigned char>(tap.down)) == 0;
+        return tap;
+    }
+
+    // A left click far from the other events: everything injected before it has been handled
+    // once its release arrives.
+    void fence() {
+        const size_t before = calls.size();
+        driver->moveInView(window, kWidth - 1, kHeight - 1);
+        driver->button(1, true);
+        driver->button(1, false);
+        ASSERT_TRUE(pumpUntil(*driver, window, [&] {
+            return std::count(calls.begin() + long(before), calls.end(),
+                              Call{Call::Mouse, 0, 1, kWidth - 1, kHeight - 1}) == 1;
+        }));
+    }
+
+    std::vector<Call> callsOf(Call::Kind kind) {
+        std::vector<Call> found;
+        for (const Call &call : calls) {
+            if (call.kind == kind) found.push_back(call);
+        }
+        return found;
+    }
+};
+
+TEST_F(WrenInput, KeysDeliverTheirCodesOnPressAndRelease) {
+    struct Case {
+        unsigned long keysym;
+        int code;
+    };
+    const Case cases[] = {
+        {XK_Up, 29},     {XK_Down, 31}, {XK_Left, 28},   {XK_Right, 30},      {XK_Escape, 27},
+        {XK_Return, 13}, {XK_Tab, 9},   {XK_F1, 1},      {XK_F7, 7},          {XK_F8, 100},
+        {XK_F9, 101},    {XK_F10, 109}, {XK_F12, 111},   {XK_Prior, 22},      {XK_Next, 23},
+        {XK_Home, 24},   {XK_End, 25},  {XK_Delete, 26}, {XK_BackSpace, 127}, {XK_a, 'a'},
+        {XK_space, ' '}, {XK_1, '1'},   {XK_slash, '/'},
+    };
+    for (const Case &c : cases) {
+        const Tap tap = tapKey(c.keysym);
+        EXPECT_EQ(tap.down, c.code) << XKeysymToString(c.keysym);
+        EXPECT_EQ(tap.up, c.code) << XKeysymToString(c.keysym);
+        EXPECT_TRUE(tap.heldBetween) << XKeysymToString(c.keysym);
+        EXPECT_TRUE(tap.freeAfter) << XKeysymToString(c.keysym);
+    }
+}
+
+TEST_F(WrenInput, ModifiersShapeCharactersAndGiveNoCallbackAlone) {
+    driver->key(XK_Shift_L, true);
+    ASSERT_TRUE(pumpUntil(*driver, window, [] { return glutKeyIsDown(WREN_KEY_SHIFT) == 1; }));
+    EXPECT_EQ(glutKeyIsDown(WREN_KEY_CONTROL), 0);
+    const Tap shifted = tapKey(XK_a);
+    driver->key(XK_Shift_L, false);
+    EXPECT_EQ(shifted.down, 'A');
+    EXPECT_EQ(shifted.up, 'A');
+
+    driver->key(XK_Control_L, true);
+    const Tap control = tapKey(XK_a);
+    EXPECT_EQ(glutKeyIsDown(WREN_KEY_CONTROL), 1);
+    driver->key(XK_Control_L, false);
+    EXPECT_EQ(control.down, 1);
+
+    driver->key(XK_Alt_L, true);
+    ASSERT_TRUE(pumpUntil(*driver, window, [] { return glutKeyIsDown(WREN_KEY_OPTION) == 1; }));
+    driver->key(XK_Alt_L, false);
+    ASSERT_TRUE(pumpUntil(*driver, window, [] {
+        return glutKeyIsDown(WREN_KEY_OPTION) == 0 && glutKeyIsDown(WREN_KEY_SHIFT) == 0;
+    }));
+
+    calls.clear();
+    driver->tap(XK_Shift_L);
+    driver->tap(XK_Control_R);
+    fence();
+    EXPECT_TRUE(callsOf(Call::Key).empty());
+    EXPECT_TRUE(callsOf(Call::KeyUp).empty());
+}
+
+TEST_F(WrenInput, KeyboardCoordinatesCountFromTheBottomLeft) {
+    driver->moveInView(window, 0, 0);
+    ASSERT_TRUE(waitFor(Call::Passive));
+    driver->key(XK_k, true);
+    ASSERT_TRUE(waitFor(Call::Key));
+    EXPECT_EQ(calls.back(), (Call{Call::Key, 'k', 0, kHeight}));
+    driver->key(XK_k, false);
+    ASSERT_TRUE(waitFor(Call::KeyUp));
+    EXPECT_EQ(calls.back(), (Call{Call::KeyUp, 'k', 0, kHeight}));
+}
+
+TEST_F(WrenInput, MenuKeysAreTakenBeforeTheKeyboardCallback) {
+    // Control-H is "Hide": the window asks to be iconified (a message to the root window).
+    Display *d = driver->display();
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    driver->key(XK_Control_L, true);
+    driver->tap(XK_h);
+    driver->key(XK_Control_L, false);
+    fence();
+    EXPECT_TRUE(callsOf(Call::Key).empty()) << "Control-H reached the keyboard callback";
+    EXPECT_TRUE(callsOf(Call::KeyUp).empty()) << "its release reached the key-up callback";
+
+    const Atom changeState = XInternAtom(d, "WM_CHANGE_STATE", False);
+    bool iconifyRequested = false;
+    XEvent event;
+    while (XCheckTypedEvent(d, ClientMessage, &event)) {
+        if (event.xclient.message_type == changeState && event.xclient.window == window &&
+            event.xclient.data.l[0] == IconicState) {
+            iconifyRequested = true;
+        }
+    }
+    XSelectInput(d, DefaultRootWindow(d), NoEventMask);
+    EXPECT_TRUE(iconifyRequested);
+
+    // Items without a counterpart here leave their keys to the program.
+    driver->key(XK_Control_L, true);
+    driver->key(XK_Alt_L, true);
+    const Tap controlAltH = tapKey(XK_h);
+    driver->key(XK_Alt_L, false);
+    driver->key(XK_Control_L, false);
+    EXPECT_EQ(controlAltH.down, 8);
+}
+
+TEST_F(WrenInput, LeftClickAtTheTopLeftCorner) {
+    driver->moveInView(window, 0, 0);
+    driver->button(1, true);
+    ASSERT_TRUE(waitFor(Call::Mouse));
+    EXPECT_EQ(glutMouseIsDown(0), 1);
+    driver->button(1, false);
+    ASSERT_TRUE(waitFor(Call::Mouse, 2));
+    EXPECT_EQ(glutMouseIsDown(0), 0);
+    const std::vector<Call> mouse = callsOf(Call::Mouse);
+    EXPECT_EQ(mouse[0], (Call{Call::Mouse, 0, 0, 0, 0}));
+    EXPECT_EQ(mouse[1], (Call{Call::Mouse, 0, 1, 0, 0}));
+}
+
+TEST_F(WrenInput, RightAndMiddleButtonsAndTheWheel) {
+    driver->moveInView(window, 40, 30);
+    struct Case {
+        unsigned int xButton;
+        int button;
+    };
+    for (const Case c : {Case{3, GLUT_RIGHT_BUTTON}, Case{2, GLUT_MIDDLE_BUTTON}}) {
+        calls.clear();
+        driver->button(c.xButton, true);
+        ASSERT_TRUE(waitFor(Call::Mouse));
+        EXPECT_EQ(calls.back(), (Call{Call::Mouse, c.button, GLUT_DOWN, 40, 30}));
+        EXPECT_EQ(glutMouseIsDown(static_cast<unsigned char>(c.button)), 1);
+        driver->button(c.xButton, false);
+        ASSERT_TRUE(waitFor(Call::Mouse, 2));
+        EXPECT_EQ(calls.back(), (Call{Call::Mouse, c.button, GLUT_UP, 40, 30}));
+        EXPECT_EQ(glutMouseIsDown(static_cast<unsigned char>(c.button)), 0);
+    }
+    calls.clear();
+    driver->moveInView(window, 40, 30);
+    for (unsigned int wheel : {4u, 5u}) {
+        driver->button(wheel, true);
+        driver->button(wheel, false);
+    }
+    fence();
+    EXPECT_EQ(callsOf(Call::Mouse).size(), 2u) << "only the fence's click";
+    EXPECT_EQ(glutMouseIsDown(10), 0);
+    EXPECT_EQ(glutMouseIsDown(255), 0);
+}
+
+TEST_F(WrenInput, MotionWithTheLeftButtonAndPassiveMotion) {
+    driver->moveInView(window, 0, 0); // a known start, then a real move
+    driver->moveInView(window, 25, 35);
+    ASSERT_TRUE(pumpUntil(*driver, window, [] {
+        return !calls.empty() && calls.back() == Call{Call::Passive, 25, 35};
+    }));
+    // The passive position is kept in window coordinates.
+    EXPECT_EQ(glutGet(WREN_MOUSE_X), 25);
+    EXPECT_EQ(glutGet(WREN_MOUSE_Y), kHeight - 35);
+
+    calls.clear();
+    driver->button(1, true);
+    driver->moveInView(window, 60, 70);
+    ASSERT_TRUE(waitFor(Call::Motion));
+    EXPECT_EQ(calls.back(), (Call{Call::Motion, 60, 70}));
+    driver->button(1, false);
+    ASSERT_TRUE(waitFor(Call::Mouse, 2));
+    EXPECT_TRUE(callsOf(Call::Passive).empty());
+    EXPECT_EQ(glutGet(WREN_MOUSE_X), 25);
+    EXPECT_EQ(glutGet(WREN_MOUSE_Y), kHeight - 35);
+
+    // With only the right button held, moving gives nothing.
+    calls.clear();
+    driver->button(3, true);
+    driver->moveInView(window, 90, 100);
+    driver->button(3, false);
+    fence();
+    EXPECT_TRUE(callsOf(Call::Motion).empty());
+    const std::vector<Call> passive = callsOf(Call::Passive);
+    ASSERT_FALSE(passive.empty()); // the fence's own move
+    EXPECT_EQ(passive.front(), (Call{Call::Passive, kWidth - 1, kHeight - 1}));
+}
+
+} // namespace
+} // namespace wren_test

@@ -1,0 +1,124 @@
+// Redisplay coalescing, the repeating timer, the state queries and the start-up directory.
+#include "window_fixture.h"
+#include "state.h" // elapsedMilliseconds
+
+#include <X11/keysym.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <string>
+
+namespace wren_test {
+namespace {
+
+using WrenLoop = WrenWindowTest;
+
+int redisplaysPerKey = 0;
+
+TEST_F(WrenLoop, SeveralRedisplayRequestsGiveOneDisplayCall) {
+    runEventsFor(window, 150); // the first exposure's display pass
+    calls.clear();
+    glutPostRedisplay();
+    glutPostRedisplay();
+    glutPostRedisplay();
+    runEventsFor(window, 150);
+    EXPECT_EQ(countOf(Call::Display), 1);
+
+    // The same from inside a callback.
+    calls.clear();
+    redisplaysPerKey = 3;
+    glutKeyboardFunc([](unsigned char, int, int) {
+        for (int i = 0; i < redisplaysPerKey; ++i) glutPostRedisplay();
+        calls.push_back({Call::Key});
+    });
+    driver->tap(XK_r);
+    ASSERT_TRUE(waitFor(Call::Key));
+    runEventsFor(window, 150);
+    EXPECT_EQ(countOf(Call::Display), 1);
+    registerRecordingCallbacks();
+
+    // Without a display callback a redraw still happens quietly.
+    glutDisplayFunc(nullptr);
+    glutPostRedisplay();
+    runEventsFor(window, 100);
+    registerRecordingCallbacks();
+}
+
+TEST_F(WrenLoop, RepeatingTimerTicksUntilStopped) {
+    glutRepeatingTimer(20);
+    runEventsFor(window, 400);
+    const int ticks = countOf(Call::Display);
+    EXPECT_GE(ticks, 5);
+    EXPECT_LE(ticks, 21);
+
+    glutRepeatingTimer(0);
+    calls.clear();
+    runEventsFor(window, 200);
+    EXPECT_EQ(countOf(Call::Display), 0);
+
+    glutRepeatingTimer(-5); // nothing running: nothing happens
+    glutRepeatingTimer(30);
+    glutRepeatingTimer(10); // replaces the 30 ms timer
+    runEventsFor(window, 300);
+    EXPECT_GE(countOf(Call::Display), 10);
+    glutRepeatingTimer(0);
+}
+
+TEST_F(WrenLoop, GetAnswersItsQueries) {
+    EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), kWidth);
+    EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), kHeight);
+    EXPECT_EQ(glutGet(WREN_LOOP_STOPPED), 0);
+    for (int unknown : {0, 5, 101, 104, 699, 800, 804, -1, INT_MAX}) {
+        EXPECT_EQ(glutGet(unknown), 0) << unknown;
+    }
+    const int before = glutGet(GLUT_ELAPSED_TIME);
+    usleep(30000);
+    const int after = glutGet(GLUT_ELAPSED_TIME);
+    EXPECT_GE(before, 0);
+    EXPECT_GE(after - before, 30);
+    EXPECT_LT(after - before, 1000);
+}
+
+TEST(WrenElapsedTime, SecondsAndMicrosecondsCountSeparately) {
+    struct Case {
+        timeval start, now;
+        int expected;
+    };
+    const Case cases[] = {
+        {{10, 900000}, {12, 100000}, 1200},
+        {{10, 0}, {10, 999}, 0},
+        {{10, 0}, {10, 1999}, 1},
+        {{5, 500000}, {5, 500000}, 0},
+        {{0, 0}, {3000000, 0}, -1294967296}, // the 32-bit count wraps
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(wren::elapsedMilliseconds(c.start, c.now), c.expected)
+            << c.start.tv_sec << "." << c.start.tv_usec << " -> " << c.now.tv_sec << "."
+            << c.now.tv_usec;
+    }
+}
+
+TEST_F(WrenLoop, HomeMakesTheProgramsDirectoryTheWorkingDirectory) {
+    char program[4096] = {};
+    ASSERT_GT(readlink("/proc/self/exe", program, sizeof program - 1), 0);
+    std::string directory(program);
+    directory.erase(directory.rfind('/'));
+
+    ASSERT_EQ(chdir("/"), 0);
+    home();
+    char cwd[4096] = {};
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    EXPECT_EQ(std::string(cwd), directory);
+
+    // glutInit does the same.
+    ASSERT_EQ(chdir("/tmp"), 0);
+    int argc = 0;
+    glutInit(&argc, nullptr);
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    EXPECT_EQ(std::string(cwd), directory);
+}
+
+} // namespace
+} // namespace wren_test
