@@ -34,8 +34,54 @@ protected:
     }
 };
 
-// One widget at (0, 20), whose clickable rectangle spans 0..w across and 20-h..20 down, pressed
-// at one point with no panel around it.
+namespace {
+
+// The widgets of the press table, each alone at (0, 20): a 16 x 16 widget's clickable rectangle
+// spans 0..16 across and 4..20 down.
+void radio() {
+    tlCreateRadio(0, 20, "r", &bound.number, 2);
+}
+void labelledRadio() {
+    tlCreateRadio(0, 20, "label", &bound.number, 2);
+}
+void unboundRadio() {
+    tlCreateRadio(0, 20, "r", nullptr, 3);
+}
+void checkBox() {
+    tlCreateCheckBox(0, 20, "c", &bound.number);
+}
+void unboundCheckBox() {
+    tlCreateCheckBox(0, 20, "c", nullptr);
+}
+void slider() {
+    tlCreateSlider(0, 20, 96, &bound.level, 0, 1);
+} // 0..96 across
+void narrowSlider() {
+    tlCreateSlider(0, 20, 12, &bound.level, 3, 9);
+}
+void button() {
+    tlCreateButton(0, 20, "Go", countCall);
+} // 0..36 across
+void stepper() {
+    tlCreateRightStepper(0, 20, &bound.number);
+} // 0..8 across
+void clicker() {
+    tlCreateColorClicker(0, 20, 0.25f, 0.5f, 0.75f, &bound.r, &bound.g, &bound.b);
+}
+void smallClicker() { // 0..8 across, 4..12 down
+    tlCreateSmallColorClicker(0, 20, 0.25f, 0.5f, 0.75f, &bound.r, nullptr, nullptr);
+}
+void colorBox() {
+    tlCreateColorBox(0, 20, &bound.r, &bound.g, &bound.b);
+}
+void staticText() {
+    tlCreateStaticString(0, 20, "text");
+}
+
+} // namespace
+
+// A press on one widget with no panel around it: whether it is used, the bound int, float and
+// red destination, and the widget's state afterwards.
 TEST_F(Mouse, PressTableWithEachTestsEdges) {
     struct Case {
         const char *what;
@@ -45,59 +91,33 @@ TEST_F(Mouse, PressTableWithEachTestsEdges) {
         float level, red;
         int state;
     } cases[] = {
-        {"radio inside", [] { tlCreateRadio(0, 20, "r", &bound.number, 2); }, 8, 12, 1, 2, -1, -1,
-         2},
-        {"radio left edge", [] { tlCreateRadio(0, 20, "r", &bound.number, 2); }, 0, 12, 0, 0, -1,
-         -1, 0},
-        {"radio right edge", [] { tlCreateRadio(0, 20, "r", &bound.number, 2); }, 16, 12, 0, 0, -1,
-         -1, 0},
-        {"radio top edge", [] { tlCreateRadio(0, 20, "r", &bound.number, 2); }, 8, 4, 0, 0, -1, -1,
-         0},
-        {"radio label", [] { tlCreateRadio(0, 20, "label", &bound.number, 2); }, 30, 12, 0, 0, -1,
-         -1, 0},
-        {"radio unbound", [] { tlCreateRadio(0, 20, "r", nullptr, 3); }, 8, 12, 1, 0, -1, -1, 3},
-        {"box left edge", [] { tlCreateCheckBox(0, 20, "c", &bound.number); }, 0, 12, 1, 1, -1, -1,
-         1},
-        {"box corner", [] { tlCreateCheckBox(0, 20, "c", &bound.number); }, 16, 4, 1, 1, -1, -1, 1},
-        {"box bottom edge", [] { tlCreateCheckBox(0, 20, "c", &bound.number); }, 8, 20, 1, 1, -1,
-         -1, 1},
-        {"box beside", [] { tlCreateCheckBox(0, 20, "c", &bound.number); }, 17, 12, 0, 0, -1, -1,
-         0},
-        {"box unbound", [] { tlCreateCheckBox(0, 20, "c", nullptr); }, 8, 12, 1, 0, -1, -1, 1},
-        {"slider middle", [] { tlCreateSlider(0, 20, 96, &bound.level, 0, 1); }, 44, 12, 1, 0, 0.5f,
-         -1, 10},
-        {"slider left edge", [] { tlCreateSlider(0, 20, 96, &bound.level, 0, 1); }, 0, 12, 1, 0, 0,
-         -1, 10},
-        {"slider right edge", [] { tlCreateSlider(0, 20, 96, &bound.level, 0, 1); }, 96, 12, 1, 0,
-         1, -1, 10},
-        {"slider past the end", [] { tlCreateSlider(0, 20, 96, &bound.level, 0, 1); }, 97, 12, 0, 0,
-         -1, -1, 10},
-        {"slider bottom edge", [] { tlCreateSlider(0, 20, 96, &bound.level, 0, 1); }, 44, 20, 0, 0,
-         -1, -1, 10},
-        {"narrow slider", [] { tlCreateSlider(0, 20, 12, &bound.level, 3, 9); }, 5, 12, 1, 0, 3, -1,
-         -1},
-        {"button left edge", [] { tlCreateButton(0, 20, "Go", countCall); }, 0, 12, 0, 0, -1, -1,
-         0},
-        {"button inside", [] { tlCreateButton(0, 20, "Go", countCall); }, 1, 12, 1, 0, -1, -1, 1},
-        {"stepper inside", [] { tlCreateRightStepper(0, 20, &bound.number); }, 4, 12, 1, 0, -1, -1,
-         1},
-        {"stepper right edge", [] { tlCreateRightStepper(0, 20, &bound.number); }, 8, 12, 0, 0, -1,
-         -1, 0},
-        {"clicker corner",
-         [] { tlCreateColorClicker(0, 20, 0.25f, 0.5f, 0.75f, &bound.r, &bound.g, &bound.b); }, 16,
-         20, 1, 0, -1, 0.25f, 0},
-        {"clicker beside",
-         [] { tlCreateColorClicker(0, 20, 0.25f, 0.5f, 0.75f, &bound.r, &bound.g, &bound.b); }, 16,
-         21, 0, 0, -1, -1, 0},
-        {"small clicker corner",
-         [] { tlCreateSmallColorClicker(0, 20, 0.25f, 0.5f, 0.75f, &bound.r, nullptr, nullptr); },
-         8, 4, 1, 0, -1, 0.25f, 0},
-        {"small clicker lower half",
-         [] { tlCreateSmallColorClicker(0, 20, 0.25f, 0.5f, 0.75f, &bound.r, nullptr, nullptr); },
-         4, 16, 0, 0, -1, -1, 0},
-        {"colour box", [] { tlCreateColorBox(0, 20, &bound.r, &bound.g, &bound.b); }, 0, 0, 0, 0,
-         -1, -1, 0},
-        {"static text", [] { tlCreateStaticString(0, 20, "text"); }, 8, 12, 0, 0, -1, -1, 0},
+        {"radio inside", radio, 8, 12, 1, 2, -1, -1, 2},
+        {"radio left edge", radio, 0, 12, 0, 0, -1, -1, 0},
+        {"radio right edge", radio, 16, 12, 0, 0, -1, -1, 0},
+        {"radio top edge", radio, 8, 4, 0, 0, -1, -1, 0},
+        {"radio label", labelledRadio, 30, 12, 0, 0, -1, -1, 0},
+        {"radio unbound", unboundRadio, 8, 12, 1, 0, -1, -1, 3},
+        {"box left edge", checkBox, 0, 12, 1, 1, -1, -1, 1},
+        {"box corner", checkBox, 16, 4, 1, 1, -1, -1, 1},
+        {"box bottom edge", checkBox, 8, 20, 1, 1, -1, -1, 1},
+        {"box beside", checkBox, 17, 12, 0, 0, -1, -1, 0},
+        {"box unbound", unboundCheckBox, 8, 12, 1, 0, -1, -1, 1},
+        {"slider middle", slider, 44, 12, 1, 0, 0.5f, -1, 10},
+        {"slider left edge", slider, 0, 12, 1, 0, 0, -1, 10},
+        {"slider right edge", slider, 96, 12, 1, 0, 1, -1, 10},
+        {"slider past the end", slider, 97, 12, 0, 0, -1, -1, 10},
+        {"slider bottom edge", slider, 44, 20, 0, 0, -1, -1, 10},
+        {"narrow slider", narrowSlider, 5, 12, 1, 0, 3, -1, -1},
+        {"button left edge", button, 0, 12, 0, 0, -1, -1, 0},
+        {"button inside", button, 1, 12, 1, 0, -1, -1, 1},
+        {"stepper inside", stepper, 4, 12, 1, 0, -1, -1, 1},
+        {"stepper right edge", stepper, 8, 12, 0, 0, -1, -1, 0},
+        {"clicker corner", clicker, 16, 20, 1, 0, -1, 0.25f, 0},
+        {"clicker beside", clicker, 16, 21, 0, 0, -1, -1, 0},
+        {"small clicker corner", smallClicker, 8, 4, 1, 0, -1, 0.25f, 0},
+        {"small clicker lower half", smallClicker, 4, 16, 0, 0, -1, -1, 0},
+        {"colour box", colorBox, 0, 0, 0, 0, -1, -1, 0},
+        {"static text", staticText, 8, 12, 0, 0, -1, -1, 0},
     };
     for (const Case &c : cases) {
         tiller::resetWidgets();
