@@ -74,6 +74,20 @@ TEST_F(WrenInput, KeysDeliverTheirCodesOnPressAndRelease) {
     }
 }
 
+TEST_F(WrenInput, AHeldKeyRepeatsItsPressAndIsReleasedOnce) {
+    driver->key(XK_Down, true);
+    runEventsFor(window, 900); // longer than the server's auto-repeat delay
+    const std::vector<Call> presses = callsOf(Call::Key);
+    const bool held = glutKeyIsDown(WREN_KEY_DOWN) == 1;
+    driver->key(XK_Down, false);
+    ASSERT_TRUE(waitFor(Call::KeyUp));
+    if (presses.size() < 2) GTEST_SKIP() << "this X server does not repeat keys";
+    for (const Call &press : presses) EXPECT_EQ(press.a, WREN_KEY_DOWN);
+    EXPECT_TRUE(held);
+    EXPECT_EQ(callsOf(Call::KeyUp).size(), 1u);
+    EXPECT_EQ(glutKeyIsDown(WREN_KEY_DOWN), 0);
+}
+
 TEST_F(WrenInput, ModifiersShapeCharactersAndGiveNoCallbackAlone) {
     driver->key(XK_Shift_L, true);
     ASSERT_TRUE(pumpUntil(*driver, window, [] { return glutKeyIsDown(WREN_KEY_SHIFT) == 1; }));
