@@ -56,6 +56,8 @@ function(umbrix_library name)
     install(FILES ${name}.h ${ARG_PUBLIC_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/umbrix)
 
     umbrix_pkg_requires(requires ${ARG_PUBLIC_DEPS} ${ARG_PRIVATE_DEPS})
+    # Relocatable: the prefix is found from where the .pc file sits.
+    file(RELATIVE_PATH PC_PREFIX_FROM_PCFILEDIR "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
     set(PC_NAME ${name})
     set(PC_REQUIRES "${requires}")
     configure_file(${PROJECT_SOURCE_DIR}/cmake/umbrix-module.pc.in
