@@ -63,4 +63,19 @@ TEST(WrenContext, CreateWindowGivesCurrentCoreContextAndLoopRunsCallbacks) {
     EXPECT_EQ(glutGet(WREN_LOOP_STOPPED), 1);
 }
 
+// A second window becomes the one the layer addresses, with a context of its own made current.
+TEST(WrenContext, SecondWindowIsTheAddressedOne) {
+    glutInitWindowSize(200, 100);
+    glutCreateWindow("second");
+    GLint profile = 0;
+    glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
+    EXPECT_TRUE(profile & GL_CONTEXT_CORE_PROFILE_BIT);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport); // a fresh context's viewport is its window's size
+    EXPECT_EQ(viewport[2], 200);
+    EXPECT_EQ(viewport[3], 100);
+    EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 200);
+    EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 100);
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace wren {
@@ -85,7 +86,8 @@ std::unique_ptr<HostWindow> X11Host::createWindow(const Rect &content, unsigned,
                              "8-bit stencil buffer\n");
         return nullptr;
     }
-    auto window = std::make_unique<X11Window>(connection_, content, config);
+    auto window = std::make_unique<X11Window>(connection_, static_cast<WindowRegistry &>(*this),
+                                              content, config);
     if (!window->ok()) return nullptr;
     windows_[window->xWindow()] = window.get();
     windowOrder_.push_back(window.get());
@@ -159,6 +161,12 @@ bool X11Host::resourcesDirectory(char *path, std::size_t size) {
     if (slash == path) ++slash; // the program lies in the root directory
     *slash = '\0';
     return true;
+}
+
+void X11Host::forget(X11Window *window) {
+    windows_.erase(window->xWindow());
+    windowOrder_.erase(std::remove(windowOrder_.begin(), windowOrder_.end(), window),
+                       windowOrder_.end());
 }
 
 X11Window *X11Host::windowFor(Window xWindow) {

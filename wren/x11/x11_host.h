@@ -15,7 +15,7 @@ namespace wren::x11 {
 
 class X11Timer;
 
-class X11Host : public Host {
+class X11Host : public Host, private WindowRegistry {
 public:
     void setRegularActivationPolicy() override { connect(); }
     void finishLaunching() override {}
@@ -57,6 +57,7 @@ private:
     using Clock = std::chrono::steady_clock;
 
     bool connect();
+    void forget(X11Window *window) override;
     void dispatch(XEvent &event);
     void dispatchKey(X11Window &window, XKeyEvent &event);
     void dispatchButton(X11Window &window, XButtonEvent &event);

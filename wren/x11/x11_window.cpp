@@ -40,8 +40,9 @@ std::string latin1FromUtf8(const char *text) {
 
 } // namespace
 
-X11Window::X11Window(Connection &connection, const Rect &content, GLXFBConfig config)
-    : connection_(connection), config_(config), width_(int(content.width)),
+X11Window::X11Window(Connection &connection, WindowRegistry &registry, const Rect &content,
+                     GLXFBConfig config)
+    : connection_(connection), registry_(registry), config_(config), width_(int(content.width)),
       height_(int(content.height)) {
     Display *display = connection_.display;
     XVisualInfo *visual = glXGetVisualFromFBConfig(display, config_);
@@ -79,6 +80,7 @@ X11Window::X11Window(Connection &connection, const Rect &content, GLXFBConfig co
 }
 
 X11Window::~X11Window() {
+    registry_.forget(this);
     if (window_) XDestroyWindow(connection_.display, window_);
     if (colormap_) XFreeColormap(connection_.display, colormap_);
 }

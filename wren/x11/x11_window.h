@@ -8,9 +8,21 @@
 
 namespace wren::x11 {
 
+class X11Window;
+
+// Whoever dispatches events to windows learns here when one goes away.
+class WindowRegistry {
+public:
+    virtual void forget(X11Window *window) = 0;
+
+protected:
+    ~WindowRegistry() = default;
+};
+
 class X11Window : public HostWindow {
 public:
-    X11Window(Connection &connection, const Rect &content, GLXFBConfig config);
+    X11Window(Connection &connection, WindowRegistry &registry, const Rect &content,
+              GLXFBConfig config);
     ~X11Window() override;
 
     void setTitle(const char *title, TitleEncoding encoding) override;
@@ -47,6 +59,7 @@ private:
     void focus();
 
     Connection &connection_;
+    WindowRegistry &registry_;
     GLXFBConfig config_;
     Window window_ = 0;
     Colormap colormap_ = 0;
