@@ -1,0 +1,90 @@
+// The shadow-volume demo: its scene state, the occluder's shadow volume, frame drawing in the four
+// render modes, and the keyboard and mouse callbacks. main() only strings these together, so tests
+// and tools can build the same scene in a context of their own.
+#pragma once
+
+#include "polyk.h"
+#include "vecmath.h"
+
+// ---- Occluder and its shadow volume ----
+
+// The shadow-casting polygon. The vertex array is not owned.
+struct ShadObj {
+    vec3 *vertices;
+    vec3 normal; // used when the polygon itself is drawn
+    int vertexCount;
+};
+
+// The point on the ray from light through p at factor times the distance from light to p.
+void mextend(vec3 *result, vec3 light, vec3 p, float factor);
+
+// Builds the open side faces of the volume the polygon hides from the light: one quad per edge,
+// from the edge out to its image extended by factor. Every face points out of the volume on
+// whichever side of the polygon's plane the light is. Uses the builder's single stream; the
+// caller owns the returned model.
+polykModel makeShadowVolume(ShadObj *shad, vec3 light, float factor);
+
+// ---- Scene state (one instance, alive for the whole run) ----
+
+extern vec3 shadVerts[3];
+extern vec3 shadNormal;
+extern ShadObj shadower;
+extern int rendermode; // 0 no shadows, 1 no light, 2 volume, 3 shadow; others draw nothing
+extern vec3 lightpos;
+extern polykModel floorShape, walls, sphere, cone, light;
+extern polykModel shadow;
+extern unsigned int program;
+extern mat4 projectionMatrix;
+
+// ---- Start-up, in the order main() performs it ----
+
+// After glutInit: the 512 x 512 window "shadow volumes" with a 3.2 core context with depth and
+// stencil, left current.
+void openDemoWindow();
+// With the scene program loaded and current: camera, GL baseline, static models, floor texture,
+// radio buttons, occluder record and the first shadow volume, in that order.
+void buildScene();
+
+// The demo's window and scene without its callbacks and event loop, with the shaders read from
+// the given files (for tests and benchmarks). Returns the scene program, 0 when it did not load.
+unsigned int startSceneForTools(const char *programName, const char *vertexShader,
+                                const char *fragmentShader);
+
+// The steps of buildScene, and their parts.
+
+// width x height RGBA float texels (row after row) of a checkerboard of 16-texel squares, black
+// at (0, 0). Allocated with malloc; the caller frees it. Null when the size is not positive or
+// the block cannot be allocated.
+float *make_texture2(int width, int height);
+polykModel makeFloor();
+polykModel makeWalls();
+
+// Projection and camera uniforms of the scene program.
+void uploadCamera();
+// Depth test, back-face culling, light switch and position, nearest filtering of the floor.
+void setBaselineState();
+// Floor, walls, sphere, cone and light marker.
+void buildStaticModels();
+// The checkerboard into the default texture of unit 0, and the sampler uniform.
+void uploadFloorTexture();
+// The four render-mode radio buttons bound to rendermode, and the panel's colours.
+void createModeButtons();
+// Points shadower at shadVerts with shadNormal.
+void setupOccluder();
+
+// ---- Frames ----
+
+// Draws the whole scene once with the current GL state.
+void render(ShadObj *shad);
+// The display callback: one complete frame in the current render mode, then the widgets.
+void redraw();
+
+// ---- Input callbacks ----
+
+// Arrow keys move the occluder by half a unit, Escape ends the process; every key rebuilds the
+// shadow volume and requests a redisplay.
+void key(unsigned char key, int x, int y);
+// Presses of any button go to the widgets; presses and releases request a redisplay.
+void mouse(int button, int state, int x, int y);
+// Left-button drags go to the widgets.
+void drag(int x, int y);
