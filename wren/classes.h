@@ -10,8 +10,9 @@ namespace wren {
 // The drawing area of the window: owns the GL context and turns host events into callbacks.
 class NanoView {
 public:
-    // Creates the context for the window's surface and leaves it current.
-    NanoView(HostWindow &surface, const Rect &frame);
+    // Creates the context for the window's surface (whose frame is the view's) and leaves it
+    // current.
+    explicit NanoView(HostWindow &surface);
 
     void drawRect();
     void windowWillClose();

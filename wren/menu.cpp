@@ -49,6 +49,8 @@ void CreateMenu(void) {
     auto miniMenu = std::make_unique<Menu>();
     miniMenu->title = "The MiniMenu";
     miniMenu->items.push_back(makeItem("Hide", MenuAction::Hide, "h", kCommandKeyMask));
+    // "Hide others" and "Show all" act on other applications; X11 has no counterpart, so the
+    // host leaves their keys to the program (see X11Host::canPerform).
     miniMenu->items.push_back(makeItem("Hide others", MenuAction::HideOtherApplications, "h",
                                        kCommandKeyMask | kOptionKeyMask));
     miniMenu->items.push_back(makeItem("Show all", MenuAction::UnhideAllApplications, "h",

@@ -6,7 +6,7 @@
 
 namespace wren {
 
-NanoView::NanoView(HostWindow &surface, const Rect &) : surface_(surface) {
+NanoView::NanoView(HostWindow &surface) : surface_(surface) {
     m_context = host().createContext(kPixelFormatAttributes, surface_);
     makeContextCurrent();
 }

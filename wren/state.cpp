@@ -33,9 +33,22 @@ char hidden = 0;
 char gFullScreen = 0;
 Rect gSavedWindowPosition;
 
-// 3.2 core profile, 24-bit colour, 8-bit alpha, double buffer, accelerated, no software fallback,
-// 32-bit depth, multisample, 8-bit stencil, one sample buffer of 4 samples.
-const std::uint32_t kPixelFormatAttributes[] = {99, 0x3200, 8,  24, 11, 8, 5,  73, 72, 12,
-                                                32, 59,     13, 8,  55, 1, 56, 4,  0};
+// Attribute codes, each followed by its value where it takes one.
+// clang-format off
+const std::uint32_t kPixelFormatAttributes[] = {
+    99, 0x3200, // OpenGL profile: 3.2 core
+    8, 24,      // colour size
+    11, 8,      // alpha size
+    5,          // double buffer
+    73,         // accelerated
+    72,         // no recovery to a software renderer
+    12, 32,     // depth size
+    59,         // multisample
+    13, 8,      // stencil size
+    55, 1,      // sample buffers
+    56, 4,      // samples
+    0,
+};
+// clang-format on
 
 } // namespace wren

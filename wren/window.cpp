@@ -65,7 +65,7 @@ int glutCreateWindow(const char *title) {
     HostWindow *newWindow = created.release();
     newWindow->setTitle(title, TitleEncoding::Legacy8Bit);
 
-    NanoView *view = new NanoView(*newWindow, content);
+    NanoView *view = new NanoView(*newWindow);
     view->id = windowCount++;
     window = newWindow;
     theView = view;

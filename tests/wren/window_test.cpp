@@ -98,6 +98,8 @@ TEST_F(WrenWindow, ResizePrintsItsLineSetsTheViewportAndCallsReshape) {
     EXPECT_EQ(viewportSeen[3], 500);
     EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 600);
     EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 500);
+    runEventsFor(window, 50);
+    EXPECT_EQ(countOf(Call::Display), 1) << "the resized view is redrawn once";
 
     // A move without a size change is no resize.
     calls.clear();

@@ -239,9 +239,10 @@ void X11Host::dispatch(XEvent &event) {
         window->setMapped(false);
         break;
     case ConfigureNotify:
-        if (window->resizedTo(event.xconfigure.width, event.xconfigure.height) &&
-            window->delegate()) {
-            window->delegate()->windowDidResize();
+        if (window->resizedTo(event.xconfigure.width, event.xconfigure.height)) {
+            // A resized window is redrawn whole, whatever exposures the server reports.
+            window->setNeedsDisplay();
+            if (window->delegate()) window->delegate()->windowDidResize();
         }
         break;
     case ClientMessage:
