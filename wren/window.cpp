@@ -77,8 +77,10 @@ int glutCreateWindow(const char *title) {
     window->makeKeyAndOrderFront();
     window->makeFirstResponder(view);
 
-    lastWidth = float(gWindowInitWidth);
-    lastHeight = float(gWindowInitHeight);
+    // The requested size, unless the window system had to bring it into range.
+    const Size size = view->frameSize();
+    lastWidth = float(size.width);
+    lastHeight = float(size.height);
     return 0;
 }
 

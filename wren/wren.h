@@ -63,7 +63,7 @@ extern "C" {
 #endif
 
 void glutInit(int *argcp, char **argv);
-void glutInitWindowSize(int width, int height);
+void glutInitWindowSize(int width, int height); // the window system limits it (X: 1 to 32767)
 void glutInitWindowPosition(int x, int y);
 void glutInitDisplayMode(unsigned int mode);
 void glutInitContextVersion(int major, int minor);

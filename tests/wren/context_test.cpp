@@ -78,4 +78,16 @@ TEST(WrenContext, SecondWindowIsTheAddressedOne) {
     EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 100);
 }
 
+// Sizes the window system cannot make are brought into range, and the queries tell the truth.
+TEST(WrenContext, OutOfRangeWindowSizesAreClamped) {
+    glutInitWindowSize(-20, 0);
+    glutCreateWindow("tiny");
+    EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 1);
+    EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 1);
+    glutInitWindowSize(100000, 50);
+    glutCreateWindow("wide");
+    EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 32767);
+    EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 50);
+}
+
 } // namespace

@@ -38,12 +38,18 @@ std::string latin1FromUtf8(const char *text) {
     return out;
 }
 
+// X sizes are 16-bit and at least 1; larger or smaller requests are brought into that range.
+int windowExtent(double size) {
+    if (!(size >= 1)) return 1;
+    return size > 32767 ? 32767 : int(size);
+}
+
 } // namespace
 
 X11Window::X11Window(Connection &connection, WindowRegistry &registry, const Rect &content,
                      GLXFBConfig config)
-    : connection_(connection), registry_(registry), config_(config), width_(int(content.width)),
-      height_(int(content.height)) {
+    : connection_(connection), registry_(registry), config_(config),
+      width_(windowExtent(content.width)), height_(windowExtent(content.height)) {
     Display *display = connection_.display;
     XVisualInfo *visual = glXGetVisualFromFBConfig(display, config_);
     if (!visual) return;
@@ -57,10 +63,9 @@ X11Window::X11Window(Connection &connection, WindowRegistry &registry, const Rec
     // Screen rectangles count from the bottom-left; X counts from the top-left.
     const int x = int(content.x);
     const int y = connection_.screenHeight() - int(content.y) - height_;
-    window_ = XCreateWindow(display, connection_.root, x, y, unsigned(width_ > 0 ? width_ : 1),
-                            unsigned(height_ > 0 ? height_ : 1), 0, visual->depth, InputOutput,
-                            visual->visual, CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask,
-                            &attributes);
+    window_ = XCreateWindow(display, connection_.root, x, y, unsigned(width_), unsigned(height_), 0,
+                            visual->depth, InputOutput, visual->visual,
+                            CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask, &attributes);
     XFree(visual);
 
     XSetWMProtocols(display, window_, &connection_.wmDeleteWindow, 1);
@@ -156,8 +161,8 @@ Rect X11Window::frame() const {
 
 void X11Window::setFrame(const Rect &frame) {
     if (!window_) return;
-    const int width = frame.width >= 1 ? int(frame.width) : 1;
-    const int height = frame.height >= 1 ? int(frame.height) : 1;
+    const int width = windowExtent(frame.width);
+    const int height = windowExtent(frame.height);
     const int y = connection_.screenHeight() - int(frame.y) - height;
     XMoveResizeWindow(connection_.display, window_, int(frame.x), y, unsigned(width),
                       unsigned(height));
