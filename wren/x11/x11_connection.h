@@ -22,6 +22,9 @@ struct Connection {
     bool open();
     // True when a window manager that follows the extended hints runs on this screen.
     bool hasWindowManager() const;
+    // Waits until the server has carried out every request sent so far. Changes the user can
+    // see (title, frame, pointer) end with it, so they have taken effect when the call returns.
+    void settle() const { XSync(display, False); }
     int screenWidth() const;
     int screenHeight() const;
 };

@@ -73,7 +73,7 @@ void X11Host::hideApplication() {
     for (X11Window *window : windowOrder_) {
         XIconifyWindow(connection_.display, window->xWindow(), connection_.screen);
     }
-    XFlush(connection_.display);
+    connection_.settle();
 }
 
 std::unique_ptr<HostWindow> X11Host::createWindow(const Rect &content, unsigned,
@@ -133,21 +133,21 @@ void X11Host::hideCursor() {
     }
     connection_.cursorHidden = true;
     for (X11Window *window : windowOrder_) window->applyCursor();
-    XFlush(connection_.display);
+    connection_.settle();
 }
 
 void X11Host::unhideCursor() {
     if (!connect()) return;
     connection_.cursorHidden = false;
     for (X11Window *window : windowOrder_) window->applyCursor();
-    XFlush(connection_.display);
+    connection_.settle();
 }
 
 void X11Host::warpCursor(Point global) {
     if (!connect()) return;
     XWarpPointer(connection_.display, None, connection_.root, 0, 0, 0, 0, int(global.x),
                  int(global.y));
-    XFlush(connection_.display);
+    connection_.settle();
 }
 
 // The resolved path of the running program, without its last component.

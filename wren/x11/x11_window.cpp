@@ -102,7 +102,7 @@ void X11Window::setTitle(const char *title, TitleEncoding encoding) {
                         PropModeReplace, reinterpret_cast<const unsigned char *>(title),
                         int(std::strlen(title)));
     }
-    XFlush(display);
+    connection_.settle();
 }
 
 void X11Window::setAcceptsMouseMovedEvents(bool accepts) {
@@ -116,7 +116,7 @@ void X11Window::makeKeyAndOrderFront() {
     XMapRaised(connection_.display, window_);
     waitUntilMapped();
     focus();
-    XFlush(connection_.display);
+    connection_.settle();
 }
 
 // Mapping is asynchronous; the focus can only be given to a viewable window.
@@ -167,7 +167,7 @@ void X11Window::setFrame(const Rect &frame) {
     XMoveResizeWindow(connection_.display, window_, int(frame.x), y, unsigned(width),
                       unsigned(height));
     needsDisplay_ = true;
-    XFlush(connection_.display);
+    connection_.settle();
 }
 
 // Borderless (0) is the full-screen form: a window manager is asked for its full-screen state;
@@ -184,7 +184,7 @@ void X11Window::setStyleMask(unsigned mask) {
     event.xclient.data.l[3] = 1; // request from a normal application
     XSendEvent(connection_.display, connection_.root, False,
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XFlush(connection_.display);
+    connection_.settle();
 }
 
 Point X11Window::convertRectToScreen(const Rect &inWindow) const {
@@ -211,7 +211,7 @@ void X11Window::applyCursor() {
 void X11Window::close() {
     if (window_) XUnmapWindow(connection_.display, window_);
     mapped_ = false;
-    XFlush(connection_.display);
+    connection_.settle();
 }
 
 } // namespace wren::x11
