@@ -1,10 +1,10 @@
 // umbrix_frame_bench [FRAMES]
-// Draws FRAMES frames (default 300) of each render mode in a real 512 x 512 window, finishing
+// Draws FRAMES frames (default 500) of each render mode in a real 512 x 512 window, finishing
 // the GL work of every frame, and prints each mode's median frame time, its ratio to mode 0 and
-// the widget overlay's share of a mode 0 frame. Needs an X display.
+// the widget overlay's share of a mode 0 frame. The kinds of frame take turns, so a change in
+// the machine's load during the run affects them all alike. Needs an X display.
 #include "umbrix_app.h"
 
-#include "tackle.h"
 #include "tiller.h"
 #include "wren.h"
 
@@ -17,29 +17,36 @@
 
 namespace {
 
-constexpr int kWarmUpFrames = 20;
+constexpr int kWarmUpRounds = 20;
 
-double medianMs(const std::function<void()> &prepare, const std::function<void()> &timed,
-                int frames) {
+struct FrameKind {
+    const char *name;
+    std::function<void()> prepare; // not timed
+    std::function<void()> draw;    // timed, up to and including glFinish
     std::vector<double> times;
-    for (int i = 0; i < kWarmUpFrames + frames; ++i) {
-        prepare();
-        glFinish();
-        const auto start = std::chrono::steady_clock::now();
-        timed();
-        glFinish();
-        const auto end = std::chrono::steady_clock::now();
-        if (i >= kWarmUpFrames)
-            times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
-    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-    return times[times.size() / 2];
+};
+
+double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+void clearAndRender() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    render(&shadower);
+}
+
+std::function<void()> frameInMode(int mode) {
+    return [mode] {
+        rendermode = mode;
+        redraw();
+    };
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
-    const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
+    const int frames = argc > 1 ? std::atoi(argv[1]) : 500;
     if (frames < 1) {
         std::fprintf(stderr, "usage: %s [FRAMES >= 1]\n", argv[0]);
         return 2;
@@ -50,25 +57,38 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    const char *names[] = {"No shadows", "No light", "Volume", "Shadow"};
-    double modeMs[4];
-    std::printf("%d frames per mode, 512 x 512, median of glFinish-ed frames\n", frames);
-    for (int mode = 0; mode < 4; ++mode) {
-        rendermode = mode;
-        modeMs[mode] = medianMs([] {}, redraw, frames);
-        std::printf("mode %d %-10s  %8.3f ms  %5.2fx mode 0\n", mode, names[mode], modeMs[mode],
-                    modeMs[mode] / modeMs[0]);
+    const auto nothing = [] {};
+    std::vector<FrameKind> kinds = {
+        {"mode 0 No shadows", nothing, frameInMode(0), {}},
+        {"mode 1 No light", nothing, frameInMode(1), {}},
+        {"mode 2 Volume", nothing, frameInMode(2), {}},
+        {"mode 3 Shadow", nothing, frameInMode(3), {}},
+        {"mode 0 without overlay", nothing, clearAndRender, {}},
+        // tlDraw over a finished scene pays a GL flush of its own, so it overstates the overlay.
+        {"tlDraw alone", clearAndRender, tlDraw, {}},
+    };
+    for (int round = 0; round < kWarmUpRounds + frames; ++round) {
+        for (FrameKind &kind : kinds) {
+            kind.prepare();
+            glFinish();
+            const auto start = std::chrono::steady_clock::now();
+            kind.draw();
+            glFinish();
+            const auto end = std::chrono::steady_clock::now();
+            if (round >= kWarmUpRounds)
+                kind.times.push_back(
+                    std::chrono::duration<double, std::milli>(end - start).count());
+        }
     }
 
-    // The overlay alone, drawn over a finished mode 0 scene.
-    rendermode = 0;
-    const double overlayMs = medianMs(
-        [] {
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            render(&shadower);
-        },
-        tlDraw, frames);
-    std::printf("overlay (tlDraw)     %8.3f ms  %5.1f%% of a mode 0 frame\n", overlayMs,
-                100 * overlayMs / modeMs[0]);
+    std::printf("%d frames of each kind, 512 x 512, median of glFinish-ed frames\n", frames);
+    const double mode0 = median(kinds[0].times);
+    for (const FrameKind &kind : kinds) {
+        const double ms = median(kind.times);
+        std::printf("%-24s %8.3f ms  %5.2fx mode 0\n", kind.name, ms, ms / mode0);
+    }
+    const double withoutOverlay = median(kinds[4].times);
+    std::printf("overlay: %.3f ms, %.1f%% of a mode 0 frame\n", mode0 - withoutOverlay,
+                100 * (mode0 - withoutOverlay) / mode0);
     return 0;
 }
