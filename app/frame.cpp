@@ -64,7 +64,7 @@ void render(ShadObj *shad) {
     polykDrawModel(sphere, program);
     polykDrawModel(light, program);
 
-    drawOccluder(shad);
+    if (shad) drawOccluder(shad);
 }
 
 void redraw() {

@@ -27,6 +27,7 @@ bool lightBehind(const vec3 *v, int count, vec3 light) {
 } // namespace
 
 void mextend(vec3 *result, vec3 light, vec3 p, float factor) {
+    if (!result) return;
     const float dx = p.x - light.x;
     const float dy = p.y - light.y;
     const float dz = p.z - light.z;
@@ -34,8 +35,9 @@ void mextend(vec3 *result, vec3 light, vec3 p, float factor) {
 }
 
 polykModel makeShadowVolume(ShadObj *shad, vec3 light, float factor) {
-    const int count = shad->vertexCount;
-    const vec3 *v = shad->vertices;
+    // A missing record or vertex array counts as a polygon without vertices.
+    const vec3 *v = shad ? shad->vertices : nullptr;
+    const int count = v ? shad->vertexCount : 0;
     const bool reversed = lightBehind(v, count, light);
 
     polykBegin(POLYK_QUADS);

@@ -16,12 +16,14 @@ struct ShadObj {
 };
 
 // The point on the ray from light through p at factor times the distance from light to p.
+// A null result is ignored.
 void mextend(vec3 *result, vec3 light, vec3 p, float factor);
 
 // Builds the open side faces of the volume the polygon hides from the light: one quad per edge,
 // from the edge out to its image extended by factor. Every face points out of the volume on
-// whichever side of the polygon's plane the light is. Uses the builder's single stream; the
-// caller owns the returned model.
+// whichever side of the polygon's plane the light is. A null record or vertex array, or fewer
+// than one vertex, gives an empty model. Uses the builder's single stream; the caller owns the
+// returned model.
 polykModel makeShadowVolume(ShadObj *shad, vec3 light, float factor);
 
 // ---- Scene state (one instance, alive for the whole run) ----
@@ -74,7 +76,7 @@ void setupOccluder();
 
 // ---- Frames ----
 
-// Draws the whole scene once with the current GL state.
+// Draws the whole scene once with the current GL state; a null occluder is left out.
 void render(ShadObj *shad);
 // The display callback: one complete frame in the current render mode, then the widgets.
 void redraw();

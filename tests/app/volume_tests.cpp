@@ -72,10 +72,12 @@ TEST_F(VolumeTest, InitialVolumeHasOneGreyQuadPerEdgeInTheGivenOrder) {
 }
 
 TEST_F(VolumeTest, NoVerticesGiveAnEmptyModel) {
-    for (int count : {0, -3}) {
-        ShadObj none = {shadVerts, shadNormal, count};
-        polykModel model = makeShadowVolume(&none, lightpos, 10);
-        EXPECT_EQ(model.count, 0) << "vertexCount " << count;
+    ShadObj zero = {shadVerts, shadNormal, 0};
+    ShadObj negative = {shadVerts, shadNormal, -3};
+    ShadObj noArray = {nullptr, shadNormal, 3};
+    for (ShadObj *record : {&zero, &negative, &noArray, static_cast<ShadObj *>(nullptr)}) {
+        polykModel model = makeShadowVolume(record, lightpos, 10);
+        EXPECT_EQ(model.count, 0);
         polykDisposeModel(model);
     }
 }
