@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace wren {
@@ -189,7 +190,8 @@ int X11Host::millisecondsToNextTick() const {
     const auto left = next - Clock::now();
     if (left <= Clock::duration::zero()) return 0;
     // Round up so that the wait never ends just before the tick is due.
-    return int(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+    const auto millis = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    return int(std::min<decltype(millis)>(millis, INT_MAX));
 }
 
 void X11Host::displayPass() {
