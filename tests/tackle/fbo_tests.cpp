@@ -99,6 +99,8 @@ using FBOSwitching = GLTest;
 TEST_F(FBOCreation, InitFBO2WithoutDepthImageHasColourOnly) {
     auto [fbo, out, err] = created([] { return initFBO2(16, 8, 0, 0); });
     ASSERT_NE(fbo, nullptr);
+    EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), GLint(fbo->texid)) << "colour texture left bound";
+    EXPECT_EQ(integer(GL_RENDERBUFFER_BINDING), GLint(fbo->rb)) << "storage-less name left bound";
     EXPECT_EQ(err, std::to_string(fbo->texid) + " \nFramebuffer object " + std::to_string(fbo->fb) +
                        "\n");
     EXPECT_EQ(out, "");
@@ -121,6 +123,8 @@ TEST_F(FBOCreation, InitFBO2WithDepthImageAttachesADepthTexture) {
     EXPECT_EQ(out, "");
     ASSERT_NE(fbo, nullptr);
     ASSERT_NE(fbo->depth, 0u);
+    EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), 0) << "unbound after the depth texture";
+    EXPECT_EQ(integer(GL_RENDERBUFFER_BINDING), GLint(fbo->rb));
     EXPECT_EQ(err, std::to_string(fbo->texid) + " \ndepthtexture: " + std::to_string(fbo->depth) +
                        "\nFramebuffer object " + std::to_string(fbo->fb) + "\n");
     EXPECT_EQ(attachment(*fbo, GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME),
@@ -137,6 +141,7 @@ TEST_F(FBOCreation, InitFBOHasFloatColourAndADepthRenderbuffer) {
     EXPECT_EQ(err, std::to_string(fbo->texid) + " \nFramebuffer object " + std::to_string(fbo->fb) +
                        "\n");
     EXPECT_EQ(fbo->depth, 0u);
+    EXPECT_EQ(integer(GL_TEXTURE_BINDING_2D), GLint(fbo->texid)) << "left bound";
     EXPECT_EQ(textureLevelParameter(fbo->texid, GL_TEXTURE_INTERNAL_FORMAT), GL_RGBA32F);
     EXPECT_EQ(attachment(*fbo, GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE),
               GL_RENDERBUFFER);
