@@ -54,6 +54,13 @@ TEST(VecmathCamera, PerspectiveIsASymmetricFrustum) {
                frustum(-top * aspect, top * aspect, -top, top, near, far), 1e-5f);
 }
 
+// The focal length goes through tan and the reciprocal in double precision and is rounded once.
+TEST(VecmathCamera, PerspectiveFocalLengthIsRoundedOnceFromDouble) {
+    float f = perspective(60, 1, 1, 10).m[5];
+    EXPECT_TRUE(sameBits(f, static_cast<float>(1.0 / std::tan(60.0 * 3.141592653589793 / 360.0))));
+    EXPECT_FALSE(sameBits(f, 1.0f / std::tan(60.0f * 3.14159265f / 360.0f)));
+}
+
 TEST(VecmathCamera, ProjectionsMapNearAndFarToTheDepthRange) {
     const std::function<mat4()> projections[] = {
         [] { return frustum(-1, 2, -3, 4, 5, 6); },

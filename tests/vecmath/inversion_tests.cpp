@@ -46,6 +46,11 @@ TEST(VecmathInversion, InvertMat4RoundTrips) {
     mat4 rotation = Mult(Rx(0.4f), Mult(Ry(-1.2f), Rz(2.0f)));
     expectNear(InvertMat4(rotation), transpose(rotation), 1e-6f);
     expectSameBits(inverse(rotation), InvertMat4(rotation));
+
+    // Every element is multiplied by one reciprocal of the determinant, not divided by it.
+    float scaled = InvertMat4(S(5, 3, 1)).m[0];
+    EXPECT_TRUE(sameBits(scaled, 3.0f * (1.0f / 15.0f)));
+    EXPECT_FALSE(sameBits(scaled, 0.2f));
 }
 
 TEST(VecmathInversion, InvertMat4OfSingularMatricesIsNonFinite) {
@@ -81,7 +86,8 @@ TEST(VecmathInversion, InverseTransposeIsTheNormalMatrix) {
 }
 
 TEST(VecmathInversion, OrthoNormalizeMatrixKeepsTheFirstColumnsDirection) {
-    mat4 a = SetMat4(1, 0.2f, 0, 7, 0.1f, 2, 0, 8, 0, 0, 3, 9, 0.5f, 0.5f, 0.5f, 2);
+    const mat4 a0 = SetMat4(1, 0.2f, 0, 7, 0.1f, 2, 0, 8, 0, 0, 3, 9, 0.5f, 0.5f, 0.5f, 2);
+    mat4 a = a0;
     OrthoNormalizeMatrix(&a);
     const float s = 1 / std::sqrt(1.01f);
     expectNear(a, {s, -0.1f * s, 0, 0, 0.1f * s, s, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, 1e-6f);
@@ -92,6 +98,20 @@ TEST(VecmathInversion, OrthoNormalizeMatrixKeepsTheFirstColumnsDirection) {
     expectNear(Mult(transpose(b), b), IdentityMatrix(), 1e-6f);
     vec3 c0(b.m[0], b.m[4], b.m[8]), c1(b.m[1], b.m[5], b.m[9]), c2(b.m[2], b.m[6], b.m[10]);
     EXPECT_NEAR(dot(cross(c0, c1), c2), 1, 1e-6f);
+
+    // z comes from the raw first two columns, x is normalised after it, and y = cross(z, x) is
+    // kept as it comes; each of these matrices shows a different bit under another order.
+    const mat4 raw[] = {a0,
+                        SetMat4(0.3f, 1.7f, 0, 7, -2.1f, 0.4f, 5, 8, 1.3f, 0.9f, 3, 9, 0, 0, 0, 1)};
+    for (mat4 m : raw) {
+        vec3 x(m.m[0], m.m[4], m.m[8]), y(m.m[1], m.m[5], m.m[9]);
+        vec3 z = normalize(cross(x, y));
+        x = normalize(x);
+        y = cross(z, x);
+        OrthoNormalizeMatrix(&m);
+        expectSameBits(m,
+                       SetMat4(x.x, y.x, z.x, 0, x.y, y.y, z.y, 0, x.z, y.z, z.z, 0, 0, 0, 0, 1));
+    }
 
     mat4 parallel = SetMat4(1, 2, 0, 0, 1, 2, 0, 0, 1, 2, 0, 0, 0, 0, 0, 1);
     OrthoNormalizeMatrix(&parallel);

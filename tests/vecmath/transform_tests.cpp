@@ -122,3 +122,12 @@ TEST(VecmathTransforms, ArbRotateMatchesRodrigues) {
     expectNear(ArbRotate(vec3(1, 0, 0), 1.1f), Rx(1.1f), 1e-6f);
     expectNear(ArbRotate(vec3(0, 2, 0), -0.4f), Ry(-0.4f), 1e-6f);
 }
+
+// The rotation about x sits between the axis basis and its transpose, grouped as written.
+TEST(VecmathTransforms, ArbRotateConjugatesRxByTheAxisBasis) {
+    const vec3 axis(1, 2, 3);
+    const float angle = 0.7f;
+    vec3 x = normalize(axis), y = normalize(cross(vec3(0, 0, 1), x)), z = cross(x, y);
+    mat4 basis = SetMat4(x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, 0, 0, 0, 1);
+    expectSameBits(ArbRotate(axis, angle), Mult(Mult(transpose(basis), Rx(angle)), basis));
+}
