@@ -132,15 +132,18 @@ void drawColorClicker(const Item &item) {
     cell(item, 1, 0, 134, ownColor(item), ownColor(item));
 }
 
-// Middle cells of a bar holding the widget's text at ten pixels per character.
-int barMiddleCells(int characters, bool hasText) {
-    return hasText ? characters * 10 / 8 : 1;
+// Middle cells of a bar of the given width in characters, at ten pixels per character. Only a
+// record without any text gets one middle cell; an empty text is still a text, so a button
+// labelled "" is its two end cells (as wide as its clickable rectangle) and a menu entry
+// labelled "" is as wide as the other entries of its menu.
+int barMiddleCells(const Item &item, int characters) {
+    return item.text != nullptr ? characters * 10 / 8 : 1;
 }
 
 void drawButton(const Item &item) {
     bool pressed = item.state != 0;
     Rgb back = pressed ? fillColor() : shifted(frameColor(), 0.8);
-    int n = barMiddleCells(textLength(item), textLength(item) > 0);
+    int n = barMiddleCells(item, textLength(item));
     cell(item, 0, 139, 141, frameColor(), back);
     for (int k = 1; k <= n; ++k) cell(item, k, 151, 152, frameColor(), back);
     cell(item, n + 1, 140, 142, frameColor(), back);
@@ -206,7 +209,7 @@ void drawItem(Item &item) {
 }
 
 void drawShownMenuItem(const Item &item) {
-    int n = barMiddleCells(item.value, textLength(item) > 0);
+    int n = barMiddleCells(item, item.value);
     for (int k = 0; k <= n + 1; ++k) cell(item, k, 0, 133, fillColor(), fillColor());
     drawCaption(item, textColor());
 }

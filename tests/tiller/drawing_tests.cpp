@@ -264,3 +264,24 @@ TEST_F(DrawingTest, ExternalFontCellsAndAdvance) {
     fontToTexture();                                           // back to the built-in font
     EXPECT_EQ(font.charWidth, 8);
 }
+
+TEST_F(DrawingTest, EmptyLabelsKeepButtonAndMenuBarWidths) {
+    tlSetPosition(20, 20);
+    tlCreateButton(0, 20, "", nullptr); // clickable 0..16 across
+    tlCreateMenu(0, 60, "File");        // entries 56 pixels wide
+    tlCreateMenuItem("", nullptr);
+    tlCreateMenuItem("Quit", nullptr);
+    tlMouse(0, 20 + 30, 20 + 52); // open the menu
+    tlMouse(1, 20 + 30, 20 + 52);
+    ASSERT_EQ(items[2]->state, 1);
+    ASSERT_EQ(items[2]->value, 4);
+    tlDraw();
+    // The button is its two end cells: inside at x 8..15, nothing from x = 16 on.
+    EXPECT_TRUE(looksLike(pixelAt(20 + 8, 20 + 12), kGrey + 77, kGrey + 77, kGrey + 77));
+    EXPECT_TRUE(regionIsBlack(20 + 16, 20 + 4, 20 + 40, 20 + 20));
+    // Both entries form one bar of the menu's width, 0..55 across, 60..92 down.
+    for (int y : {60 + 2, 76 + 2}) {
+        EXPECT_TRUE(looksLike(pixelAt(20 + 54, 20 + y), kGrey, kGrey, kGrey)) << y;
+        EXPECT_TRUE(looksLike(pixelAt(20 + 56, 20 + y), 0, 0, 0)) << y;
+    }
+}
