@@ -72,7 +72,11 @@ TEST(FontImage, TextGlyphsFollowTheRowConventions) {
         return true;
     };
     for (const Glyph &g : letters) EXPECT_TRUE(rowsUsed(g, 5, 15));
-    for (int i = 0; i < 10; ++i) EXPECT_TRUE(rowsUsed(numletters[i], 5, 15)) << i;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(rowsUsed(numletters[i], 5, 15)) << i;
+        for (unsigned char row : numletters[i]) // as narrow as '0': columns 1..6
+            EXPECT_EQ(row & 0x81, 0) << i;
+    }
     // Lower case without ascenders or descenders stays between rows 5 and 11.
     for (char c : {'a', 'c', 'e', 'm', 'n', 'o', 'r', 's', 'u', 'v', 'w', 'x', 'z'})
         EXPECT_TRUE(rowsUsed(lowletters[c - 'a'], 5, 11)) << c;
