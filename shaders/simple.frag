@@ -25,6 +25,7 @@ const float shininess = 24.0;
 const float unlitLevel = 0.25;
 const float glowInner = 5.5; // the light marker's radius is 5
 const float glowOuter = 7.0;
+const float minNormalAgreement = 0.25; // cosine of the largest angle to the face's plane normal
 
 void main(void)
 {
@@ -37,8 +38,18 @@ void main(void)
         return;
     }
 
-    // A zero normal (possible on the volume) counts as facing away from the light.
-    vec3 n = dot(exNormal, exNormal) > 0.0 ? normalize(exNormal) : vec3(0.0);
+    // A normal is only trusted while it lies within about 75 degrees of the plane normal of the
+    // face being looked at. A surface drawn without a normal of its own (the shadow volume keeps
+    // whatever normal was given last) cannot be shaded and shows in its own colour instead.
+    vec3 faceNormal = cross(dFdx(exPosition), dFdy(exPosition));
+    bool usable = dot(exNormal, exNormal) > 0.0 && dot(faceNormal, faceNormal) > 0.0 &&
+                  dot(normalize(exNormal), normalize(faceNormal)) > minNormalAgreement;
+    if (!usable) {
+        outColor = vec4(base, 1.0);
+        return;
+    }
+
+    vec3 n = normalize(exNormal);
     vec3 lightEye = (modelviewMatrix * vec4(lightpos, 1.0)).xyz;
     vec3 toLight = normalize(lightEye - exPosition);
     vec3 toEye = normalize(-exPosition);

@@ -162,20 +162,51 @@ TEST_F(FrameTest, NoLightModeIsDarkerWhereverTheSceneIsLit) {
     EXPECT_GT(litPixels, kFrameSize * kFrameSize / 2);
 }
 
-TEST_F(FrameTest, VolumeModeShowsGreyFacesThatHideTheSceneBehindThem) {
+// The light stands above the sphere: its underside, which the viewer also sees, stays dark.
+TEST_F(FrameTest, SphereIsDarkOnTheSideAwayFromTheLight) {
     const Frame lit = target->draw(0);
-    const Frame volume = target->draw(2);
-    long changed = 0;
-    for (int y = 0; y < kFrameSize; ++y) {
-        for (int x = 0; x < kFrameSize; ++x) {
-            if (inPanel(x, y) || volume.at(x, y) == lit.at(x, y)) continue;
-            ++changed;
-            const Rgba grey = volume.at(x, y);
-            ASSERT_TRUE(grey.r == grey.g && grey.g == grey.b)
-                << "pixel (" << x << ", " << y << ") changed but is not grey";
+    const Pixel top = project(vec3(60, -50 + 16, -360 + 12));
+    const Pixel bottom = project(vec3(60, -50 - 16, -360 + 12));
+    EXPECT_LT(lit.at(bottom.x, bottom.y).sum() * 2, lit.at(top.x, top.y).sum());
+}
+
+// The volume is built without a normal of its own and keeps whatever normal the builder holds;
+// its faces must read as grey whatever that normal is.
+TEST_F(FrameTest, VolumeModeShowsGreyFacesThatHideTheSceneBehindThem) {
+    struct Case {
+        const char *name;
+        vec3 builderNormal;
+    };
+    const Case cases[] = {
+        {"pointing down, away from the light (the light marker's last normal at start-up)",
+         {0, -1, 0}},
+        {"the occluder's normal", {1, 1, 1}},
+        {"zero", {0, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        polykBegin(POLYK_TRIANGLES);
+        polykNormalv(c.builderNormal);
+        polykDisposeModel(shadow);
+        shadow = makeShadowVolume(&shadower, lightpos, 10);
+
+        const Frame lit = target->draw(0);
+        const Frame volume = target->draw(2);
+        long changed = 0;
+        for (int y = 0; y < kFrameSize; ++y) {
+            for (int x = 0; x < kFrameSize; ++x) {
+                if (inPanel(x, y) || volume.at(x, y) == lit.at(x, y)) continue;
+                ++changed;
+                const Rgba grey = volume.at(x, y);
+                ASSERT_TRUE(grey.r == grey.g && grey.g == grey.b)
+                    << c.name << ": pixel (" << x << ", " << y << ") changed but is not grey";
+                // Well above the near black (18) that the ambient share of the volume's colour
+                // 0.2 alone would give.
+                ASSERT_GE(grey.r, 26)
+                    << c.name << ": pixel (" << x << ", " << y << ") is " << int(grey.r);
+            }
         }
+        EXPECT_GT(changed, 5000) << c.name;
     }
-    EXPECT_GT(changed, 5000);
 }
 
 TEST_F(FrameTest, UnknownModeDrawsOnlyTheOverlay) {
