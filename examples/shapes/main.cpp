@@ -67,9 +67,9 @@ void buildShapes() {
     addShape(-1, 1.3f, 0.2f, 0.4f, 0.9f, [] { polykCube(1.2f); });
     addShape(1, 1.3f, 0.3f, 0.8f, 0.4f, [] { polykDoughnut(0.25f, 0.6f, 16, 32); });
     addShape(3, 1.3f, 0.9f, 0.8f, 0.3f, [] { polykCone(32, 1.5f, 0.7f); });
-    addShape(-3, -1.3f, 0.7f, 0.3f, 0.8f, [] { polykTetrahedron(0.8f); });
-    addShape(-1, -1.3f, 0.3f, 0.8f, 0.8f, [] { polykOctahedron(0.8f); });
-    addShape(1, -1.3f, 0.9f, 0.5f, 0.6f, [] { polykIcosahedron(0.8f); });
+    addShape(-3, -1.3f, 0.7f, 0.3f, 0.8f, [] { polykEllipsoid(24, 24, vec3(0.9f, 0.5f, 0.6f)); });
+    addShape(-1, -1.3f, 0.3f, 0.8f, 0.8f, [] { polykCylinder(32, 1.4f, 0.5f); });
+    addShape(1, -1.3f, 0.9f, 0.5f, 0.6f, [] { polykCylinderAlt(32, 1.4f, 0.2f, 0.7f); });
     addShape(3, -1.3f, 0.8f, 0.8f, 0.8f, [] { polykDodecahedron(0.6f); });
 }
 
