@@ -1,13 +1,19 @@
 // Keyboard and mouse translation with real input through XTest.
 #include "window_fixture.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <clocale>
 
 namespace wren_test {
 namespace {
+
+// Programs often take the user's locale, and X then writes typed characters in UTF-8. Set before
+// any key is looked up, as X reads the locale only once.
+const bool utf8Locale = std::setlocale(LC_ALL, "C.UTF-8") != nullptr;
 
 class WrenInput : public WrenWindowTest {
 protected:
@@ -72,6 +78,43 @@ TEST_F(WrenInput, KeysDeliverTheirCodesOnPressAndRelease) {
         EXPECT_TRUE(tap.heldBetween) << XKeysymToString(c.keysym);
         EXPECT_TRUE(tap.freeAfter) << XKeysymToString(c.keysym);
     }
+}
+
+TEST_F(WrenInput, CharactersArriveInLatin1WhateverTheLocale) {
+    if (!utf8Locale) GTEST_SKIP() << "no UTF-8 locale to test with";
+    // Put u-umlaut (U-umlaut with Shift) and the euro sign on two unused key codes.
+    Display *d = driver->display();
+    int minCode = 0, maxCode = 0;
+    XDisplayKeycodes(d, &minCode, &maxCode);
+    KeyCode spare = 0;
+    for (int code = maxCode - 1; code >= minCode && !spare; --code) {
+        if (XkbKeycodeToKeysym(d, KeyCode(code), 0, 0) == NoSymbol &&
+            XkbKeycodeToKeysym(d, KeyCode(code + 1), 0, 0) == NoSymbol) {
+            spare = KeyCode(code);
+        }
+    }
+    ASSERT_NE(spare, 0);
+    KeySym symbols[] = {XK_udiaeresis, XK_Udiaeresis, XK_EuroSign, XK_EuroSign};
+    XChangeKeyboardMapping(d, spare, 2, symbols, 2);
+    driver->sync();
+
+    const Tap umlaut = tapKey(XK_udiaeresis);
+    EXPECT_EQ(umlaut.down, 0xFC);
+    EXPECT_EQ(umlaut.up, 0xFC);
+    driver->key(XK_Shift_L, true);
+    const Tap shifted = tapKey(XK_udiaeresis);
+    driver->key(XK_Shift_L, false);
+    EXPECT_EQ(shifted.down, 0xDC);
+
+    // No Latin-1 form and no key of the reference keyboard: no callback.
+    calls.clear();
+    driver->tap(XK_EuroSign);
+    fence();
+    EXPECT_TRUE(callsOf(Call::Key).empty());
+
+    KeySym none[] = {NoSymbol, NoSymbol, NoSymbol, NoSymbol};
+    XChangeKeyboardMapping(d, spare, 2, none, 2);
+    driver->sync();
 }
 
 TEST_F(WrenInput, AHeldKeyRepeatsItsPressAndIsReleasedOnce) {

@@ -130,6 +130,38 @@ bool isCharacterKeysym(KeySym keysym) {
     return keysym < 0xFF00 || (keysym & 0xFF000000UL) == 0x01000000UL;
 }
 
+// The first code point of a UTF-8 string that holds exactly one, or -1.
+long singleUtf8CodePoint(const unsigned char *text, int length) {
+    const unsigned char lead = text[0];
+    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
+    if (extra < 0 || lead >= 0xF5 || length != extra + 1) return -1;
+    long code = lead & (0x3F >> extra);
+    for (int i = 1; i <= extra; ++i) {
+        if ((text[i] & 0xC0) != 0x80) return -1;
+        code = (code << 6) | (text[i] & 0x3F);
+    }
+    return code;
+}
+
+// The Latin-1 character a keysym stands for, or -1.
+long latin1OfKeysym(KeySym keysym) {
+    if (keysym >= 0x20 && keysym <= 0xFF) return long(keysym);
+    if (keysym >= 0x010000A0UL && keysym <= 0x010000FFUL) return long(keysym & 0xFF);
+    return -1;
+}
+
+// XLookupString writes in the encoding of the program's locale. Brings the text back to at most
+// one Latin-1 byte: 0 when the character has no Latin-1 form.
+int toLatin1(char *buffer, int length, KeySym keysym) {
+    if (length <= 1) return length; // ASCII and single bytes read the same in Latin-1
+    const auto *bytes = reinterpret_cast<const unsigned char *>(buffer);
+    long code = singleUtf8CodePoint(bytes, length);
+    if (code < 0) code = latin1OfKeysym(keysym); // a locale encoding other than UTF-8
+    if (code < 0 || code > 0xFF) return 0;
+    buffer[0] = static_cast<char>(static_cast<unsigned char>(code));
+    return 1;
+}
+
 } // namespace
 
 std::optional<unsigned short> referenceKeyCode(KeySym keysym) {
@@ -144,8 +176,9 @@ std::optional<KeyEvent> translateKey(XKeyEvent &event, int viewHeight) {
 
     char buffer[16];
     KeySym keysym = NoSymbol;
-    const int length = XLookupString(&event, buffer, sizeof buffer, &keysym, nullptr);
+    int length = XLookupString(&event, buffer, sizeof buffer, &keysym, nullptr);
     if (keysym == NoSymbol) keysym = base;
+    length = toLatin1(buffer, length, keysym);
 
     KeyEvent key;
     key.locationInWindow = Point{double(event.x), double(viewHeight - event.y)};
