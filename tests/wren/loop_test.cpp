@@ -46,6 +46,23 @@ TEST_F(WrenLoop, SeveralRedisplayRequestsGiveOneDisplayCall) {
     registerRecordingCallbacks();
 }
 
+int redrawsLeft = 0;
+
+// A display callback that asks for the next frame keeps the view drawing with no event arriving.
+TEST_F(WrenLoop, ARedisplayRequestedWhileDrawingIsServedWithoutAnEvent) {
+    runEventsFor(window, 100);
+    calls.clear();
+    redrawsLeft = 4;
+    glutDisplayFunc([] {
+        calls.push_back({Call::Display});
+        if (--redrawsLeft > 0) glutPostRedisplay();
+    });
+    glutPostRedisplay();
+    runEventsFor(window, 300); // woken only once, at the end
+    registerRecordingCallbacks();
+    EXPECT_EQ(countOf(Call::Display), 4);
+}
+
 TEST_F(WrenLoop, RepeatingTimerTicksUntilStopped) {
     glutRepeatingTimer(20);
     runEventsFor(window, 400);
@@ -77,7 +94,9 @@ TEST_F(WrenLoop, GetAnswersItsQueries) {
     usleep(30000);
     const int after = glutGet(GLUT_ELAPSED_TIME);
     EXPECT_GE(before, 0);
-    EXPECT_GE(after - before, 30);
+    // Each reading truncates its microsecond difference toward zero, which rounds up when that
+    // difference is negative: two readings 30 ms apart may differ by one less.
+    EXPECT_GE(after - before, 29);
     EXPECT_LT(after - before, 1000);
 }
 

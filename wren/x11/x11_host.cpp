@@ -195,11 +195,18 @@ int X11Host::millisecondsToNextTick() const {
 }
 
 void X11Host::displayPass() {
-    for (X11Window *window : windowOrder_) {
+    // A display callback may create a window: walk the windows as they were.
+    const std::vector<X11Window *> windows = windowOrder_;
+    for (X11Window *window : windows) {
         if (!window->needsDisplay()) continue;
         window->displayed();
         if (NanoView *view = window->view()) view->drawRect();
     }
+}
+
+bool X11Host::anyNeedsDisplay() const {
+    return std::any_of(windowOrder_.begin(), windowOrder_.end(),
+                       [](const X11Window *window) { return window->needsDisplay(); });
 }
 
 bool X11Host::nextEventAndDispatch(bool (*keepWaiting)()) {
@@ -216,6 +223,8 @@ bool X11Host::nextEventAndDispatch(bool (*keepWaiting)()) {
         displayPass();
         if (keepWaiting && !keepWaiting()) return true;
         if (XPending(display) > 0) continue;
+        // A view marked again while it was drawn gets its next pass without waiting for an event.
+        if (anyNeedsDisplay()) continue;
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
         poll(&fd, 1, millisecondsToNextTick());
     }

@@ -64,6 +64,7 @@ private:
     void dispatchMotion(X11Window &window, XMotionEvent &event);
     void fireDueTimers();
     void displayPass();
+    bool anyNeedsDisplay() const;
     int millisecondsToNextTick() const; // -1: no timer
     X11Window *windowFor(Window xWindow);
 
