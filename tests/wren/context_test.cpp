@@ -1,8 +1,9 @@
 // A program that knows only wren.h gets a window with an OpenGL 3.2 core-profile context that is
 // current right after glutCreateWindow, and a loop that calls its callbacks and can be ended.
-#include "wren.h"
-
 #include <gtest/gtest.h>
+
+#include "wren.h"
+#include "x_driver.h"
 
 #include <cstring>
 #include <string>
@@ -84,10 +85,38 @@ TEST(WrenContext, OutOfRangeWindowSizesAreClamped) {
     glutCreateWindow("tiny");
     EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 1);
     EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 1);
+    // The top edge still lies where the position asks for it.
+    wren_test::XDriver driver;
+    ASSERT_TRUE(driver.ok());
+    const wren_test::XDriver::Geometry tiny = driver.geometry(driver.wrenWindow());
+    EXPECT_EQ(tiny.x, 30);
+    EXPECT_EQ(tiny.y, 60);
     glutInitWindowSize(100000, 50);
     glutCreateWindow("wide");
     EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 32767);
     EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 50);
+}
+
+int windowsCreatedByDisplay = 0;
+
+// Callbacks may call any layer function, glutCreateWindow included, even from inside a redraw.
+TEST(WrenContext, ADisplayCallbackMayCreateAWindow) {
+    int argc = 0;
+    glutInit(&argc, nullptr); // the first test ended the loop
+    glutReshapeFunc(nullptr);
+    glutDisplayFunc([] {
+        if (windowsCreatedByDisplay == 0) {
+            ++windowsCreatedByDisplay;
+            glutInitWindowSize(150, 120);
+            glutCreateWindow("from display");
+        }
+        glutExit();
+    });
+    glutPostRedisplay();
+    glutMainLoop();
+    EXPECT_EQ(windowsCreatedByDisplay, 1);
+    EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 150);
+    EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 120);
 }
 
 } // namespace

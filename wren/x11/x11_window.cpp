@@ -60,9 +60,10 @@ X11Window::X11Window(Connection &connection, WindowRegistry &registry, const Rec
     attributes.background_pixmap = None;
     eventMask_ = kBaseEventMask;
     attributes.event_mask = eventMask_;
-    // Screen rectangles count from the bottom-left; X counts from the top-left.
+    // Screen rectangles count from the bottom-left; X counts from the top-left. The top edge is
+    // where it was asked for, even when the size had to be brought into range.
     const int x = int(content.x);
-    const int y = connection_.screenHeight() - int(content.y) - height_;
+    const int y = connection_.screenHeight() - int(content.y + content.height);
     window_ = XCreateWindow(display, connection_.root, x, y, unsigned(width_), unsigned(height_), 0,
                             visual->depth, InputOutput, visual->visual,
                             CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask, &attributes);
@@ -163,7 +164,7 @@ void X11Window::setFrame(const Rect &frame) {
     if (!window_) return;
     const int width = windowExtent(frame.width);
     const int height = windowExtent(frame.height);
-    const int y = connection_.screenHeight() - int(frame.y) - height;
+    const int y = connection_.screenHeight() - int(frame.y + frame.height);
     XMoveResizeWindow(connection_.display, window_, int(frame.x), y, unsigned(width),
                       unsigned(height));
     needsDisplay_ = true;
