@@ -64,7 +64,7 @@ void render(ShadObj *shad) {
     polykDrawModel(sphere, program);
     polykDrawModel(light, program);
 
-    if (shad) drawOccluder(shad);
+    if (shad && shad->vertices) drawOccluder(shad);
 }
 
 void redraw() {

@@ -76,7 +76,8 @@ void setupOccluder();
 
 // ---- Frames ----
 
-// Draws the whole scene once with the current GL state; a null occluder is left out.
+// Draws the whole scene once with the current GL state; a null occluder record or vertex array
+// is left out.
 void render(ShadObj *shad);
 // The display callback: one complete frame in the current render mode, then the widgets.
 void redraw();

@@ -15,6 +15,8 @@ namespace {
 const vec3 kFloorInShadow(-20, -100, -440);
 const vec3 kFloorInLight(-80, -100, -350);
 const vec3 kOccluderCentroid(130.0f / 3, 30, -1090.0f / 3);
+// The bottom rows of the frame show nothing but the floor (the sphere's lowest point is at 96).
+constexpr int kFloorOnlyRows = 90;
 
 class FrameTest : public ::testing::Test {
 protected:
@@ -118,7 +120,9 @@ TEST_F(FrameTest, ShadowModeCountsThePixelsInsideTheVolumeAndDrawsThemUnlit) {
 
 // Past 55 up presses the light is behind the triangle's plane. The shadow then falls on the
 // ceiling and the right wall (at 56 presses a thin band), and the triangle, seen from its unlit
-// side, lies in its own shadow. A volume wound inside out would leave these pixels at 0.
+// side, lies in its own shadow. A volume wound inside out would leave these pixels at 0. None of
+// it reaches the floor: the raised triangle lies at y >= 48, two units below the light at most,
+// and the few rays that pass it going down reach the floor's height only at x >= 800.
 TEST_F(FrameTest, ShadowStaysWhenTheLightPassesBehindTheOccluder) {
     struct Case {
         int presses;
@@ -142,6 +146,10 @@ TEST_F(FrameTest, ShadowStaysWhenTheLightPassesBehindTheOccluder) {
         EXPECT_LT(shadowed.at(c.onCeiling.x, c.onCeiling.y).sum(),
                   lit.at(c.onCeiling.x, c.onCeiling.y).sum())
             << what;
+        long shadowedFloor = 0;
+        for (int y = 0; y < kFloorOnlyRows; ++y)
+            for (int x = 0; x < kFrameSize; ++x) shadowedFloor += shadowed.stencilAt(x, y) & 1;
+        EXPECT_EQ(shadowedFloor, 0) << what;
     }
 }
 
@@ -206,6 +214,20 @@ TEST_F(FrameTest, VolumeModeShowsGreyFacesThatHideTheSceneBehindThem) {
             }
         }
         EXPECT_GT(changed, 5000) << c.name;
+    }
+}
+
+TEST_F(FrameTest, RenderLeavesOutAMissingOccluder) {
+    ShadObj noArray = {nullptr, shadNormal, 3};
+    const Frame withOccluder = target->draw(0);
+    const Pixel occluder = project(kOccluderCentroid);
+    for (ShadObj *record : {&noArray, static_cast<ShadObj *>(nullptr)}) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        render(record);
+        Rgba pixel;
+        glReadPixels(occluder.x, occluder.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        EXPECT_NE(pixel, withOccluder.at(occluder.x, occluder.y));
+        EXPECT_GT(pixel.sum(), 3 * 150) << "the back wall behind the triangle is missing";
     }
 }
 
