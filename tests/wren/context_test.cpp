@@ -12,6 +12,7 @@ namespace {
 
 int reshapeCalls = 0, reshapeWidth = 0, reshapeHeight = 0;
 int displayCalls = 0;
+int stoppedWhileRunning = -1;
 
 void reshape(int width, int height) {
     ++reshapeCalls;
@@ -23,6 +24,7 @@ void display() {
     ++displayCalls;
     glClearColor(0.25f, 0.5f, 0.75f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    stoppedWhileRunning = glutGet(WREN_LOOP_STOPPED);
     glutExit();
 }
 
@@ -61,6 +63,7 @@ TEST(WrenContext, CreateWindowGivesCurrentCoreContextAndLoopRunsCallbacks) {
     EXPECT_EQ(reshapeWidth, 320);
     EXPECT_EQ(reshapeHeight, 240);
     EXPECT_EQ(displayCalls, 1);
+    EXPECT_EQ(stoppedWhileRunning, 0);
     EXPECT_EQ(glutGet(WREN_LOOP_STOPPED), 1);
 }
 
