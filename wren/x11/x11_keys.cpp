@@ -130,11 +130,16 @@ bool isCharacterKeysym(KeySym keysym) {
     return keysym < 0xFF00 || (keysym & 0xFF000000UL) == 0x01000000UL;
 }
 
-// The first code point of a UTF-8 string that holds exactly one, or -1.
-long singleUtf8CodePoint(const unsigned char *text, int length) {
+// The code point the UTF-8 text starts with, or -1 when it does not start with a valid one.
+long firstUtf8CodePoint(const unsigned char *text, int length) {
     const unsigned char lead = text[0];
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : -1;
-    if (extra < 0 || lead >= 0xF5 || length != extra + 1) return -1;
+    if (lead < 0x80) return lead;
+    const int extra = lead >= 0xF5   ? -1
+                      : lead >= 0xF0 ? 3
+                      : lead >= 0xE0 ? 2
+                      : lead >= 0xC2 ? 1
+                                     : -1;
+    if (extra < 0 || length < extra + 1) return -1;
     long code = lead & (0x3F >> extra);
     for (int i = 1; i <= extra; ++i) {
         if ((text[i] & 0xC0) != 0x80) return -1;
@@ -153,9 +158,9 @@ long latin1OfKeysym(KeySym keysym) {
 // XLookupString writes in the encoding of the program's locale. Brings the text back to at most
 // one Latin-1 byte: 0 when the character has no Latin-1 form.
 int toLatin1(char *buffer, int length, KeySym keysym) {
-    if (length <= 1) return length; // ASCII and single bytes read the same in Latin-1
+    if (length <= 1) return length; // ASCII, or Latin-1 itself in the C and Latin-1 locales
     const auto *bytes = reinterpret_cast<const unsigned char *>(buffer);
-    long code = singleUtf8CodePoint(bytes, length);
+    long code = firstUtf8CodePoint(bytes, length);
     if (code < 0) code = latin1OfKeysym(keysym); // a locale encoding other than UTF-8
     if (code < 0 || code > 0xFF) return 0;
     buffer[0] = static_cast<char>(static_cast<unsigned char>(code));
