@@ -14,7 +14,9 @@ constexpr int kContextMinor = 0x2092;   // GLX_CONTEXT_MINOR_VERSION_ARB
 constexpr int kContextProfile = 0x9126; // GLX_CONTEXT_PROFILE_MASK_ARB
 constexpr int kCoreProfileBit = 0x1;    // GLX_CONTEXT_CORE_PROFILE_BIT_ARB
 
-int ignoreXErrors(Display *, XErrorEvent *) { return 0; }
+int ignoreXErrors(Display *, XErrorEvent *) {
+    return 0;
+}
 } // namespace
 
 struct GLContext::Impl {
@@ -35,13 +37,29 @@ bool GLContext::Impl::create() {
         error = "cannot open the X display (is DISPLAY set?)";
         return false;
     }
-    const int attributes[] = {GLX_X_RENDERABLE, True, GLX_DRAWABLE_TYPE, GLX_WINDOW_BIT,
-                              GLX_RENDER_TYPE, GLX_RGBA_BIT, GLX_DOUBLEBUFFER, True,
-                              GLX_RED_SIZE, 8, GLX_GREEN_SIZE, 8, GLX_BLUE_SIZE, 8,
-                              GLX_ALPHA_SIZE, 8, GLX_DEPTH_SIZE, 24, GLX_STENCIL_SIZE, 8, None};
+    const int attributes[] = {GLX_X_RENDERABLE,
+                              True,
+                              GLX_DRAWABLE_TYPE,
+                              GLX_WINDOW_BIT,
+                              GLX_RENDER_TYPE,
+                              GLX_RGBA_BIT,
+                              GLX_DOUBLEBUFFER,
+                              True,
+                              GLX_RED_SIZE,
+                              8,
+                              GLX_GREEN_SIZE,
+                              8,
+                              GLX_BLUE_SIZE,
+                              8,
+                              GLX_ALPHA_SIZE,
+                              8,
+                              GLX_DEPTH_SIZE,
+                              24,
+                              GLX_STENCIL_SIZE,
+                              8,
+                              None};
     int count = 0;
-    GLXFBConfig *configs =
-        glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
+    GLXFBConfig *configs = glXChooseFBConfig(display, DefaultScreen(display), attributes, &count);
     if (!configs || count == 0) {
         error = "no framebuffer configuration with depth 24 and stencil 8";
         return false;
@@ -59,9 +77,9 @@ bool GLContext::Impl::create() {
     XSetWindowAttributes windowAttributes{};
     windowAttributes.colormap = colormap;
     windowAttributes.border_pixel = 0;
-    window = XCreateWindow(display, root, 0, 0, unsigned(width), unsigned(height), 0,
-                           visual->depth, InputOutput, visual->visual,
-                           CWColormap | CWBorderPixel, &windowAttributes);
+    window =
+        XCreateWindow(display, root, 0, 0, unsigned(width), unsigned(height), 0, visual->depth,
+                      InputOutput, visual->visual, CWColormap | CWBorderPixel, &windowAttributes);
     XFree(visual);
     XMapWindow(display, window);
     XSync(display, False);
@@ -72,7 +90,7 @@ bool GLContext::Impl::create() {
         error = "GLX_ARB_create_context is not available";
         return false;
     }
-    const int contextAttributes[] = {kContextMajor, 3, kContextMinor, 2, kContextProfile,
+    const int contextAttributes[] = {kContextMajor,   3,   kContextMinor, 2, kContextProfile,
                                      kCoreProfileBit, None};
     auto previous = XSetErrorHandler(ignoreXErrors);
     context = createContext(display, config, nullptr, True, contextAttributes);
@@ -112,15 +130,23 @@ GLContext::GLContext(int width, int height) : impl_(std::make_unique<Impl>()) {
 
 GLContext::~GLContext() = default;
 
-bool GLContext::ok() const { return impl_->context != nullptr && impl_->error.empty(); }
-const std::string &GLContext::error() const { return impl_->error; }
+bool GLContext::ok() const {
+    return impl_->context != nullptr && impl_->error.empty();
+}
+const std::string &GLContext::error() const {
+    return impl_->error;
+}
 void GLContext::makeCurrent() {
     if (impl_->context) glXMakeCurrent(impl_->display, impl_->window, impl_->context);
 }
 void GLContext::swapBuffers() {
     if (impl_->context) glXSwapBuffers(impl_->display, impl_->window);
 }
-int GLContext::width() const { return impl_->width; }
-int GLContext::height() const { return impl_->height; }
+int GLContext::width() const {
+    return impl_->width;
+}
+int GLContext::height() const {
+    return impl_->height;
+}
 
 } // namespace umbrix::test

@@ -46,7 +46,9 @@ OutputCapture::OutputCapture() {
     active_ = true;
 }
 
-OutputCapture::~OutputCapture() { stop(); }
+OutputCapture::~OutputCapture() {
+    stop();
+}
 
 void OutputCapture::stop() {
     if (!active_) return;
