@@ -1,4 +1,5 @@
-// De-duplication of the open stream in place: distinct vertices plus an index array.
+// De-duplication of the open stream: its arrays are compacted in place to the distinct vertices
+// and it gains an index array.
 #include "polyk.h"
 #include "polyk_dedup.h"
 #include "stream_state.h"
@@ -7,66 +8,30 @@
 
 using namespace polyk_detail;
 
-namespace {
-
-struct Arrays {
-    float *positions = nullptr, *normals = nullptr, *colors = nullptr, *texCoords = nullptr;
-    unsigned int *indices = nullptr;
-
-    bool allocate(int vertices) {
-        const std::size_t n = static_cast<std::size_t>(vertices);
-        positions = static_cast<float *>(reallocate(nullptr, n * 3 * sizeof(float)));
-        normals = static_cast<float *>(reallocate(nullptr, n * 3 * sizeof(float)));
-        colors = static_cast<float *>(reallocate(nullptr, n * 3 * sizeof(float)));
-        texCoords = static_cast<float *>(reallocate(nullptr, n * 2 * sizeof(float)));
-        indices = static_cast<unsigned int *>(reallocate(nullptr, n * sizeof(unsigned int)));
-        return positions && normals && colors && texCoords && indices;
-    }
-    void release() {
-        std::free(positions);
-        std::free(normals);
-        std::free(colors);
-        std::free(texCoords);
-        std::free(indices);
-    }
-};
-
-} // namespace
-
 void polykArraysToElements() {
     Stream &s = stream();
     if (!streamOpen()) return;
-    Arrays fresh;
-    // The new arrays keep the stream's capacity, so the stream stays usable.
-    if (!fresh.allocate(s.allocatedVertices)) {
-        fresh.release();
-        return;
-    }
-    const int unique = polykDeduplicateVertices(
-        {s.vertices, s.normals, s.colors, s.texCoords}, s.numVertices,
-        {fresh.positions, fresh.normals, fresh.colors, fresh.texCoords}, fresh.indices);
+    // The index array keeps the stream's capacity, like the vertex arrays.
+    const std::size_t bytes = static_cast<std::size_t>(s.allocatedVertices) * sizeof(unsigned int);
+    unsigned int *remap = static_cast<unsigned int *>(reallocate(nullptr, bytes));
+    if (!remap) return;
+    const int unique =
+        polykDeduplicateVertices({s.vertices, s.normals, s.colors, s.texCoords}, s.numVertices,
+                                 {s.vertices, s.normals, s.colors, s.texCoords}, remap);
     if (unique < 0) {
-        fresh.release();
+        std::free(remap);
         return;
     }
     if (s.indices) {
         // Already indexed: carry the existing triangle list over to the new vertex numbers.
         for (int k = 0; k < s.numIndices; ++k) {
             const unsigned int old = s.indices[k];
-            if (old < static_cast<unsigned int>(s.numVertices)) s.indices[k] = fresh.indices[old];
+            if (old < static_cast<unsigned int>(s.numVertices)) s.indices[k] = remap[old];
         }
-        std::free(fresh.indices);
+        std::free(remap);
     } else {
-        s.indices = fresh.indices;
+        s.indices = remap;
         s.numIndices = s.numVertices;
     }
-    std::free(s.vertices);
-    std::free(s.normals);
-    std::free(s.colors);
-    std::free(s.texCoords);
-    s.vertices = fresh.positions;
-    s.normals = fresh.normals;
-    s.colors = fresh.colors;
-    s.texCoords = fresh.texCoords;
     s.numVertices = unique;
 }

@@ -1,5 +1,7 @@
 // Vertex de-duplication with an open-addressing hash table keyed on all eleven floats, so the
-// cost stays linear however the positions are distributed.
+// cost stays linear however the positions are distributed. Repeats in a triangle stream are
+// mostly close to their first occurrence, so a small direct-mapped cache of recently seen
+// vertices answers most lookups before the large table (and its cache misses) is consulted.
 #include "polyk_dedup.h"
 #include "stream_state.h"
 
@@ -16,73 +18,66 @@ struct Slot {
     std::uint32_t vertex; // index of a distinct vertex, kEmpty when free
 };
 
-// The vertex's eleven floats as bit patterns, with -0 folded onto 0 so equal values hash alike.
-struct Key {
-    std::uint32_t bits[11];
+// The hash of a vertex over the bit patterns of its eleven floats, with -0 folded onto 0 so that
+// equal values hash alike. Pairs of words offset by fixed random constants are multiplied and
+// the independent products summed (the NH construction), then the bits are mixed.
+struct Hashed {
+    std::uint32_t hash;
     bool hasNaN;
 };
 
-inline std::uint32_t floatKey(float value, std::uint32_t &nanSeen) {
+inline std::uint32_t keyBits(float value, std::uint32_t &nanSeen) {
     std::uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     nanSeen |= static_cast<std::uint32_t>((bits & 0x7fffffffu) > 0x7f800000u);
     return (bits << 1) == 0 ? 0 : bits;
 }
 
-inline std::uint64_t mixIn(std::uint64_t h, std::uint32_t low, std::uint32_t high) {
-    h ^= static_cast<std::uint64_t>(high) << 32 | low;
-    h *= 0x9e3779b97f4a7c15ull;
-    return h ^ (h >> 29);
-}
-
-inline std::uint32_t hashKey(const Key &key) {
-    const std::uint32_t *b = key.bits;
-    std::uint64_t h = 0x243f6a8885a308d3ull;
-    h = mixIn(h, b[0], b[1]);
-    h = mixIn(h, b[2], b[3]);
-    h = mixIn(h, b[4], b[5]);
-    h = mixIn(h, b[6], b[7]);
-    h = mixIn(h, b[8], b[9]);
-    h = mixIn(h, b[10], 0);
-    h *= 0xbf58476d1ce4e5b9ull;
-    return static_cast<std::uint32_t>(h ^ (h >> 32));
-}
-
-Key readKey(const polykVertexSource &source, int k) {
-    Key key;
+inline Hashed hashVertex(const polykVertexSource &source, int k) {
+    static constexpr std::uint32_t kOffsets[12] = {
+        0x8d3b5e1fu, 0x2c6a9f47u, 0xe1b7c3d5u, 0x4f9a2e63u, 0xb5c81d29u, 0x73e4a6b1u,
+        0x19d2f08bu, 0xc6a3e975u, 0x5e7b1c3fu, 0xa4d9862du, 0x3b1fe4c7u, 0xd86c5a93u};
+    const float *p = source.positions + 3 * k, *n = source.normals + 3 * k;
+    const float *c = source.colors + 3 * k, *t = source.texCoords + 2 * k;
+    const float values[12] = {p[0], p[1], p[2], n[0], n[1], n[2], c[0], c[1], c[2], t[0], t[1], 0};
     std::uint32_t nanSeen = 0;
-    const float *p = source.positions + 3 * k;
-    const float *n = source.normals + 3 * k;
-    const float *c = source.colors + 3 * k;
-    const float *t = source.texCoords + 2 * k;
-    for (int i = 0; i < 3; ++i) key.bits[i] = floatKey(p[i], nanSeen);
-    for (int i = 0; i < 3; ++i) key.bits[3 + i] = floatKey(n[i], nanSeen);
-    for (int i = 0; i < 3; ++i) key.bits[6 + i] = floatKey(c[i], nanSeen);
-    for (int i = 0; i < 2; ++i) key.bits[9 + i] = floatKey(t[i], nanSeen);
-    key.hasNaN = nanSeen != 0;
-    return key;
+    std::uint64_t h = 0;
+    for (int i = 0; i < 12; i += 2) {
+        const std::uint32_t low = keyBits(values[i], nanSeen) + kOffsets[i];
+        const std::uint32_t high = keyBits(values[i + 1], nanSeen) + kOffsets[i + 1];
+        h += static_cast<std::uint64_t>(low) * high;
+    }
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return {static_cast<std::uint32_t>(h), nanSeen != 0};
 }
 
-// IEEE comparison of source vertex k with distinct vertex u of the target.
-bool sameVertex(const polykVertexSource &source, int k, const polykVertexTarget &target,
-                std::uint32_t u) {
+// IEEE comparison of source vertex k with distinct vertex u of the target, evaluated without
+// short-circuit: one well-predicted branch instead of eleven.
+inline bool sameVertex(const polykVertexSource &source, int k, const polykVertexTarget &target,
+                       std::uint32_t u) {
     const float *p = source.positions + 3 * k, *q = target.positions + 3 * u;
     const float *n = source.normals + 3 * k, *m = target.normals + 3 * u;
     const float *c = source.colors + 3 * k, *d = target.colors + 3 * u;
     const float *t = source.texCoords + 2 * k, *s = target.texCoords + 2 * u;
-    return p[0] == q[0] && p[1] == q[1] && p[2] == q[2] && n[0] == m[0] && n[1] == m[1] &&
-           n[2] == m[2] && c[0] == d[0] && c[1] == d[1] && c[2] == d[2] && t[0] == s[0] &&
-           t[1] == s[1];
+    return (p[0] == q[0]) & (p[1] == q[1]) & (p[2] == q[2]) & (n[0] == m[0]) & (n[1] == m[1]) &
+           (n[2] == m[2]) & (c[0] == d[0]) & (c[1] == d[1]) & (c[2] == d[2]) & (t[0] == s[0]) &
+           (t[1] == s[1]);
 }
 
-void copyVertex(const polykVertexSource &source, int k, const polykVertexTarget &target,
-                std::uint32_t u) {
-    std::memcpy(target.positions + 3 * u, source.positions + 3 * k, 3 * sizeof(float));
-    std::memcpy(target.normals + 3 * u, source.normals + 3 * k, 3 * sizeof(float));
-    std::memcpy(target.colors + 3 * u, source.colors + 3 * k, 3 * sizeof(float));
-    std::memcpy(target.texCoords + 2 * u, source.texCoords + 2 * k, 2 * sizeof(float));
+// Moves vertex k of the source to position u <= k of the target (which may be the source).
+inline void copyVertex(const polykVertexSource &source, int k, const polykVertexTarget &target,
+                       std::uint32_t u) {
+    std::memmove(target.positions + 3 * u, source.positions + 3 * k, 3 * sizeof(float));
+    std::memmove(target.normals + 3 * u, source.normals + 3 * k, 3 * sizeof(float));
+    std::memmove(target.colors + 3 * u, source.colors + 3 * k, 3 * sizeof(float));
+    std::memmove(target.texCoords + 2 * u, source.texCoords + 2 * k, 2 * sizeof(float));
 }
 
+// Every distinct vertex met so far, by hash, with linear probing; kept at most 3/4 full.
 class Table {
 public:
     ~Table() { std::free(slots_); }
@@ -100,12 +95,18 @@ public:
         }
     }
 
-    // Records a new entry in a free slot returned by find; grows to keep the load below 1/2.
-    bool claim(Slot &slot, std::uint32_t hash, std::uint32_t vertex) {
+    // Starts loading the line where a lookup of hash will begin.
+    void prefetch(std::uint32_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
+
+    // Records a new entry in a free slot returned by find. When the table cannot grow it stops
+    // taking entries (so free slots remain and lookups still end); later repeats of vertices it
+    // could not take then stay separate, which leaves the triangle list intact.
+    void claim(Slot &slot, std::uint32_t hash, std::uint32_t vertex) {
+        if (full_) return;
         slot.hash = hash;
         slot.vertex = vertex;
         ++used_;
-        return used_ * 2 <= mask_ + 1 || resize((mask_ + 1) * 2);
+        if (used_ * 4 > (mask_ + 1) * 3 && !resize((mask_ + 1) * 2)) full_ = true;
     }
 
 private:
@@ -130,11 +131,40 @@ private:
     Slot *slots_ = nullptr;
     std::size_t mask_ = 0;
     std::size_t used_ = 0;
+    bool full_ = false;
 };
 
+// Recently seen distinct vertices by hash; small enough to stay in the processor's caches.
+class RecentVertices {
+public:
+    RecentVertices() { std::memset(slots_, 0xff, sizeof slots_); }
+    Slot &at(std::uint32_t hash) { return slots_[index(hash)]; }
+
+    // Notes a hash met by the look-ahead; false when it was met recently, so that its vertex is
+    // (or is about to be) in this cache and the large table is unlikely to be needed.
+    bool firstSighting(std::uint32_t hash) {
+        std::uint32_t &sighting = sightings_[index(hash)];
+        if (sighting == hash) return false;
+        sighting = hash;
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kSize = 16384;
+    static std::size_t index(std::uint32_t hash) { return (hash >> 7) & (kSize - 1); }
+    Slot slots_[kSize];
+    std::uint32_t sightings_[kSize] = {};
+};
+
+// Vertices are hashed a block at a time, and the table lines the block's new vertices will need
+// are prefetched, before the block is looked up.
+constexpr int kBlock = 256;
+
+// Room for 3/16 of the vertices being distinct, as is usual in triangle streams, before the
+// table first grows.
 std::size_t initialCapacity(int count) {
     std::size_t capacity = 64;
-    while (capacity < static_cast<std::size_t>(count) / 2) capacity *= 2;
+    while (capacity * 4 < static_cast<std::size_t>(count)) capacity *= 2;
     return capacity;
 }
 
@@ -145,25 +175,40 @@ int polykDeduplicateVertices(polykVertexSource source, int count, polykVertexTar
     if (count <= 0) return 0;
     Table table;
     if (!table.init(initialCapacity(count))) return -1;
+    RecentVertices recent;
+    Hashed block[kBlock];
     std::uint32_t unique = 0;
-    for (int k = 0; k < count; ++k) {
-        const Key key = readKey(source, k);
-        if (key.hasNaN) { // never equal to anything, not even itself
-            copyVertex(source, k, target, unique);
-            indices[k] = unique++;
-            continue;
+    for (int start = 0; start < count; start += kBlock) {
+        const int end = count - start < kBlock ? count : start + kBlock;
+        for (int k = start; k < end; ++k) block[k - start] = hashVertex(source, k);
+        for (int k = start; k < end; ++k) {
+            const Hashed &h = block[k - start];
+            if (!h.hasNaN && recent.firstSighting(h.hash)) table.prefetch(h.hash);
         }
-        const std::uint32_t hash = hashKey(key);
-        Slot &slot =
-            table.find(hash, [&](std::uint32_t u) { return sameVertex(source, k, target, u); });
-        if (slot.vertex != kEmpty) {
-            indices[k] = slot.vertex;
-            continue;
+        for (int k = start; k < end; ++k) {
+            const Hashed current = block[k - start];
+            if (current.hasNaN) { // never equal to anything, not even itself
+                copyVertex(source, k, target, unique);
+                indices[k] = unique++;
+                continue;
+            }
+            Slot &seen = recent.at(current.hash);
+            if (seen.vertex != kEmpty && seen.hash == current.hash &&
+                sameVertex(source, k, target, seen.vertex)) {
+                indices[k] = seen.vertex;
+                continue;
+            }
+            Slot &slot = table.find(
+                current.hash, [&](std::uint32_t u) { return sameVertex(source, k, target, u); });
+            std::uint32_t vertex = slot.vertex;
+            if (vertex == kEmpty) {
+                vertex = unique++;
+                copyVertex(source, k, target, vertex);
+                table.claim(slot, current.hash, vertex);
+            }
+            seen = Slot{current.hash, vertex};
+            indices[k] = vertex;
         }
-        copyVertex(source, k, target, unique);
-        indices[k] = unique;
-        if (!table.claim(slot, hash, unique)) return -1;
-        ++unique;
     }
     return static_cast<int>(unique);
 }

@@ -19,8 +19,10 @@ struct polykVertexTarget {
 // Copies the distinct vertices of the `count` source vertices into `target`, in the order of
 // their first occurrence, and sets indices[k] to the distinct vertex equal to source vertex k.
 // Two vertices are equal when all eleven floats compare equal (a NaN never does; 0 and -0 do).
-// target and indices must have room for `count` vertices and must not overlap the source.
-// Returns the number of distinct vertices, or -1 if memory for the lookup table runs out (target
-// and indices then hold partial results).
+// target and indices must have room for `count` vertices. target may be the source itself (the
+// arrays are then compacted in place) but must not otherwise overlap it.
+// Returns the number of distinct vertices, or -1 (nothing written) if the lookup table cannot be
+// allocated. Should the table fail to grow part-way, later repeats of vertices it could not take
+// stay separate: the indices still name equal vertices, only fewer of them are merged.
 int polykDeduplicateVertices(polykVertexSource source, int count, polykVertexTarget target,
                              unsigned int *indices);

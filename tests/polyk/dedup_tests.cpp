@@ -194,6 +194,52 @@ TEST(Deduplication, AgreesWithTheReferenceOnRandomStreams) {
     }
 }
 
+TEST(Deduplication, CompactsInPlaceWhenTheTargetIsTheSource) {
+    std::mt19937 rng(7);
+    const std::vector<Vertex> stream = randomStream(rng, 4000, 3);
+    Arrays arrays(stream);
+    std::vector<unsigned int> indices(stream.size());
+    const int unique = polykDeduplicateVertices(arrays.source(), static_cast<int>(stream.size()),
+                                                arrays.target(), indices.data());
+    const Result want = reference(stream);
+    ASSERT_EQ(unique, static_cast<int>(want.unique.size()));
+    EXPECT_EQ(indices, want.indices);
+    std::vector<Vertex> got;
+    for (int u = 0; u < unique; ++u) got.push_back(arrays.vertex(u));
+    EXPECT_TRUE(sameBits(got, want.unique));
+}
+
+// Lets the lookup table start but never grow.
+void *tableCannotGrow(void *pointer, std::size_t bytes) {
+    return bytes > 2048 * 8 ? nullptr : std::realloc(pointer, bytes);
+}
+
+TEST(Deduplication, TableThatCannotGrowStillGivesACorrectTriangleList) {
+    // 3000 distinct vertices, then all of them again: more than the first table can take.
+    std::vector<Vertex> stream;
+    for (int round = 0; round < 2; ++round) {
+        for (int k = 0; k < 3000; ++k) {
+            Vertex v = base();
+            v[0] = static_cast<float>(k);
+            stream.push_back(v);
+        }
+    }
+    const int n = static_cast<int>(stream.size());
+    const Arrays input(stream);
+    Arrays output(n);
+    std::vector<unsigned int> indices(n);
+    polyk_detail::setReallocFunction(tableCannotGrow);
+    const int unique = polykDeduplicateVertices(input.source(), n, output.target(), indices.data());
+    polyk_detail::setReallocFunction(nullptr);
+    ASSERT_GE(unique, 3000);
+    ASSERT_LE(unique, n);
+    for (int k = 0; k < n; ++k) {
+        ASSERT_LT(indices[k], static_cast<unsigned int>(unique));
+        ASSERT_TRUE(ieeeEqual(output.vertex(static_cast<int>(indices[k])), stream[k])) << k;
+    }
+    for (int k = 0; k < 1536; ++k) EXPECT_EQ(indices[3000 + k], indices[k]); // these it took
+}
+
 TEST(Deduplication, ManyVerticesSharingXPlusY) {
     // Every position has x + y = 1; the vertices differ only in z.
     std::vector<Vertex> stream;

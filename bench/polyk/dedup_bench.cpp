@@ -1,0 +1,157 @@
+// De-duplication of large builder streams: polyk against meshoptimizer doing the same whole job
+// (find the distinct vertices over the four arrays, compact the arrays, write the index list).
+#include "polyk.h"
+#include "stream_state.h"
+
+#include <benchmark/benchmark.h>
+#include <meshoptimizer.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// A captured stream: the four arrays as the builder filled them.
+struct StreamCopy {
+    std::vector<float> positions, normals, colors, texCoords;
+    int count = 0;
+};
+
+// Runs a generator in a fresh stream and keeps a copy of what it produced.
+template <typename Generate> StreamCopy capture(Generate generate) {
+    std::FILE *saved = stdout; // the growth notices would interleave with the results
+    stdout = std::fopen("/dev/null", "w");
+    polykBegin(POLYK_TRIANGLES);
+    generate();
+    std::fclose(stdout);
+    stdout = saved;
+    StreamCopy copy;
+    copy.count = polykGetNumVertices();
+    const std::size_t n = static_cast<std::size_t>(copy.count);
+    copy.positions.assign(polykGetVertexArray(), polykGetVertexArray() + 3 * n);
+    copy.normals.assign(polykGetNormalsArray(), polykGetNormalsArray() + 3 * n);
+    copy.colors.assign(polykGetColorsArray(), polykGetColorsArray() + 3 * n);
+    copy.texCoords.assign(polykGetTexCoordArray(), polykGetTexCoordArray() + 2 * n);
+    polykDisposeData();
+    return copy;
+}
+
+// A 4 x 4 grid of patches over a wavy surface, tessellated with step 0.01: about 1M vertices.
+const StreamCopy &bezierStream() {
+    static const StreamCopy stream = capture([] {
+        constexpr int kGrid = 13; // control points per side: 4 patches of 3 spans, shared edges
+        std::vector<vec3> points;
+        for (int j = 0; j < kGrid; ++j) {
+            for (int i = 0; i < kGrid; ++i) {
+                const float x = static_cast<float>(i), y = static_cast<float>(j);
+                points.push_back(vec3(x, y, std::sin(x * 0.7f) * std::cos(y * 0.5f)));
+            }
+        }
+        std::vector<int> indices;
+        for (int pj = 0; pj < 4; ++pj) {
+            for (int pi = 0; pi < 4; ++pi) {
+                for (int k = 0; k < 16; ++k)
+                    indices.push_back((3 * pj + k / 4) * kGrid + 3 * pi + k % 4);
+            }
+        }
+        polykColor(0.9f, 0.4f, 0.2f);
+        for (int p = 0; p < 16; ++p)
+            polykBuildBezier(points.data(), indices.data() + 16 * p, 0.01f);
+    });
+    return stream;
+}
+
+// polykSphere(820, 820, r): about 4M vertices.
+const StreamCopy &sphereStream() {
+    static const StreamCopy stream = capture([] {
+        polykColor(0.2f, 0.4f, 0.9f);
+        polykSphere(820, 820, 5);
+    });
+    return stream;
+}
+
+// Puts a copy of the captured arrays into the builder's stream, as polykBegin and vertex calls
+// would have left them.
+void loadStream(const StreamCopy &copy) {
+    using namespace polyk_detail;
+    releaseStream();
+    Stream &s = stream();
+    const std::size_t n = static_cast<std::size_t>(copy.count);
+    s.vertices = static_cast<float *>(std::malloc(3 * n * sizeof(float)));
+    s.normals = static_cast<float *>(std::malloc(3 * n * sizeof(float)));
+    s.colors = static_cast<float *>(std::malloc(3 * n * sizeof(float)));
+    s.texCoords = static_cast<float *>(std::malloc(2 * n * sizeof(float)));
+    std::memcpy(s.vertices, copy.positions.data(), 3 * n * sizeof(float));
+    std::memcpy(s.normals, copy.normals.data(), 3 * n * sizeof(float));
+    std::memcpy(s.colors, copy.colors.data(), 3 * n * sizeof(float));
+    std::memcpy(s.texCoords, copy.texCoords.data(), 2 * n * sizeof(float));
+    s.allocatedVertices = copy.count;
+    s.numVertices = copy.count;
+}
+
+void reportSizes(benchmark::State &state, const StreamCopy &copy, std::size_t unique) {
+    state.counters["vertices"] = static_cast<double>(copy.count);
+    state.counters["unique"] = static_cast<double>(unique);
+    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * copy.count);
+}
+
+// The builder's own call, fresh arrays allocated as it always does.
+void BM_polykArraysToElements(benchmark::State &state, const StreamCopy &(*streamOf)()) {
+    const StreamCopy &copy = streamOf();
+    for (auto _ : state) {
+        state.PauseTiming();
+        loadStream(copy);
+        state.ResumeTiming();
+        polykArraysToElements();
+        benchmark::DoNotOptimize(polykGetIndexArray());
+    }
+    reportSizes(state, copy, static_cast<std::size_t>(polykGetNumVertices()));
+    polykDisposeData();
+}
+
+// meshoptimizer doing the same: fresh output arrays, remap table, compacted arrays, indices.
+void BM_meshoptimizer(benchmark::State &state, const StreamCopy &(*streamOf)()) {
+    const StreamCopy &copy = streamOf();
+    const std::size_t n = static_cast<std::size_t>(copy.count);
+    std::size_t unique = 0;
+    for (auto _ : state) {
+        float *positions = static_cast<float *>(std::malloc(3 * n * sizeof(float)));
+        float *normals = static_cast<float *>(std::malloc(3 * n * sizeof(float)));
+        float *colors = static_cast<float *>(std::malloc(3 * n * sizeof(float)));
+        float *texCoords = static_cast<float *>(std::malloc(2 * n * sizeof(float)));
+        unsigned int *indices = static_cast<unsigned int *>(std::malloc(n * sizeof(unsigned int)));
+        std::vector<unsigned int> remap(n);
+        const meshopt_Stream streams[4] = {
+            {copy.positions.data(), 3 * sizeof(float), 3 * sizeof(float)},
+            {copy.normals.data(), 3 * sizeof(float), 3 * sizeof(float)},
+            {copy.colors.data(), 3 * sizeof(float), 3 * sizeof(float)},
+            {copy.texCoords.data(), 2 * sizeof(float), 2 * sizeof(float)}};
+        unique = meshopt_generateVertexRemapMulti(remap.data(), nullptr, n, n, streams, 4);
+        meshopt_remapVertexBuffer(positions, copy.positions.data(), n, 3 * sizeof(float),
+                                  remap.data());
+        meshopt_remapVertexBuffer(normals, copy.normals.data(), n, 3 * sizeof(float), remap.data());
+        meshopt_remapVertexBuffer(colors, copy.colors.data(), n, 3 * sizeof(float), remap.data());
+        meshopt_remapVertexBuffer(texCoords, copy.texCoords.data(), n, 2 * sizeof(float),
+                                  remap.data());
+        meshopt_remapIndexBuffer(indices, static_cast<const unsigned int *>(nullptr), n,
+                                 remap.data());
+        benchmark::DoNotOptimize(indices);
+        benchmark::ClobberMemory();
+        std::free(positions);
+        std::free(normals);
+        std::free(colors);
+        std::free(texCoords);
+        std::free(indices);
+    }
+    reportSizes(state, copy, unique);
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_polykArraysToElements, bezier_1M, bezierStream)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_meshoptimizer, bezier_1M, bezierStream)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_polykArraysToElements, sphere_4M, sphereStream)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_meshoptimizer, sphere_4M, sphereStream)->Unit(benchmark::kMillisecond);
