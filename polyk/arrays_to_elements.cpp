@@ -16,21 +16,21 @@ void polykArraysToElements() {
     unsigned int *remap = static_cast<unsigned int *>(reallocate(nullptr, bytes));
     if (!remap) return;
     const int unique =
-        polykDeduplicateVertices({s.vertices, s.normals, s.colors, s.texCoords}, s.numVertices,
-                                 {s.vertices, s.normals, s.colors, s.texCoords}, remap);
+        polykDeduplicateVertices({s.gVertices, s.gNormals, s.gColors, s.gTexCoord}, s.numVertices,
+                                 {s.gVertices, s.gNormals, s.gColors, s.gTexCoord}, remap);
     if (unique < 0) {
         std::free(remap);
         return;
     }
-    if (s.indices) {
+    if (s.gIndices) {
         // Already indexed: carry the existing triangle list over to the new vertex numbers.
         for (int k = 0; k < s.numIndices; ++k) {
-            const unsigned int old = s.indices[k];
-            if (old < static_cast<unsigned int>(s.numVertices)) s.indices[k] = remap[old];
+            const unsigned int old = s.gIndices[k];
+            if (old < static_cast<unsigned int>(s.numVertices)) s.gIndices[k] = remap[old];
         }
         std::free(remap);
     } else {
-        s.indices = remap;
+        s.gIndices = remap;
         s.numIndices = s.numVertices;
     }
     s.numVertices = unique;

@@ -49,16 +49,16 @@ polykModel polykBuildModel(char optimize) {
     model.colorBuffer = newBuffer();
     model.normalBuffer = newBuffer();
     model.texCoordBuffer = newBuffer();
-    if (s.indices) model.indexBuffer = newBuffer();
+    if (s.gIndices) model.indexBuffer = newBuffer();
 
-    uploadFloats(model.positionBuffer, s.vertices, vertices, 3);
-    uploadFloats(model.normalBuffer, s.normals, vertices, 3);
-    uploadFloats(model.colorBuffer, s.colors, vertices, 3);
-    uploadFloats(model.texCoordBuffer, s.texCoords, vertices, 2);
-    if (s.indices) {
+    uploadFloats(model.positionBuffer, s.gVertices, vertices, 3);
+    uploadFloats(model.normalBuffer, s.gNormals, vertices, 3);
+    uploadFloats(model.colorBuffer, s.gColors, vertices, 3);
+    uploadFloats(model.texCoordBuffer, s.gTexCoord, vertices, 2);
+    if (s.gIndices) {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, model.indexBuffer);
         const GLsizeiptr bytes = static_cast<GLsizeiptr>(s.numIndices) * sizeof(GLuint);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, s.indices, GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, s.gIndices, GL_STATIC_DRAW);
         model.count = s.numIndices;
         model.indexed = 1;
     } else {

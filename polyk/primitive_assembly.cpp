@@ -10,37 +10,54 @@ namespace polyk_detail {
 
 namespace {
 
-struct Corner {
-    vec3 position;
-    Attributes attributes;
-};
+// Three slots, each one pending corner as given (untransformed) with the attributes then current.
+vec3 savedVertex[3], savedNormal[3], savedColor[3];
+vec2 savedTexCoord[3];
 
-Corner gSlots[3];
-Attributes gSaved; // one-level save area around replays
+// One-level save area for the current attributes around replays.
+float savedNX, savedNY, savedNZ, savedNS, savedNT, savedR, savedG, savedB;
 
 void saveCurrentData(int slot, float x, float y, float z) {
-    gSlots[slot].position = vec3(x, y, z);
-    gSlots[slot].attributes = currentAttributes();
+    savedVertex[slot] = vec3(x, y, z);
+    savedNormal[slot] = vec3(currentNormalsX, currentNormalsY, currentNormalsZ);
+    savedColor[slot] = vec3(currentColorR, currentColorG, currentColorB);
+    savedTexCoord[slot] = SetVec2(currentTexCoordS, currentTexCoordT);
 }
 
 void copySavedData(int from, int to) {
-    gSlots[to] = gSlots[from];
+    savedVertex[to] = savedVertex[from];
+    savedNormal[to] = savedNormal[from];
+    savedColor[to] = savedColor[from];
+    savedTexCoord[to] = savedTexCoord[from];
 }
 
 void applySavedData(int slot) {
-    const Corner &corner = gSlots[slot];
-    polykNormalv(corner.attributes.normal);
-    polykTexCoord(corner.attributes.texCoord.x, corner.attributes.texCoord.y);
-    polykColorv(corner.attributes.color);
-    emitVertex(corner.position.x, corner.position.y, corner.position.z);
+    polykNormalv(savedNormal[slot]);
+    polykTexCoord(savedTexCoord[slot].x, savedTexCoord[slot].y);
+    polykColorv(savedColor[slot]);
+    polykVertexInt(savedVertex[slot].x, savedVertex[slot].y, savedVertex[slot].z);
 }
 
 void SaveState() {
-    gSaved = currentAttributes();
+    savedNX = currentNormalsX;
+    savedNY = currentNormalsY;
+    savedNZ = currentNormalsZ;
+    savedNS = currentTexCoordS;
+    savedNT = currentTexCoordT;
+    savedR = currentColorR;
+    savedG = currentColorG;
+    savedB = currentColorB;
 }
 
 void RestoreState() {
-    currentAttributes() = gSaved;
+    currentNormalsX = savedNX;
+    currentNormalsY = savedNY;
+    currentNormalsZ = savedNZ;
+    currentTexCoordS = savedNS;
+    currentTexCoordT = savedNT;
+    currentColorR = savedR;
+    currentColorG = savedG;
+    currentColorB = savedB;
 }
 
 // Emits the given slots with their own attributes, then the new vertex with the current ones.
@@ -48,7 +65,7 @@ void replayThenEmit(std::initializer_list<int> slots, float x, float y, float z)
     SaveState();
     for (int slot : slots) applySavedData(slot);
     RestoreState();
-    emitVertex(x, y, z);
+    polykVertexInt(x, y, z);
 }
 
 void quadVertex(Stream &s, float x, float y, float z) {
@@ -100,7 +117,7 @@ void polykVertex(float x, float y, float z) {
     Stream &s = stream();
     switch (s.mode) {
     case POLYK_TRIANGLES:
-        emitVertex(x, y, z);
+        polykVertexInt(x, y, z);
         break;
     case POLYK_QUADS:
         quadVertex(s, x, y, z);

@@ -46,26 +46,20 @@ void drawSolid(const vec3 *vertices, const Triangle *triangles, int count, float
     for (int i = count - 1; i >= 0; --i) drawtriangle(i, vertices, triangles, scale);
 }
 
-struct Dodecahedron {
-    vec3 dodec[20];
+// Filled on the first polykDodecahedron call and never changed afterwards.
+vec3 dodec[20];
+bool inited = false;
 
-    Dodecahedron() {
-        const double alpha = std::sqrt(2.0 / (3.0 + std::sqrt(5.0)));
-        const double beta = 1.0 + std::sqrt(6.0 / (3.0 + std::sqrt(5.0)) - 2.0 +
-                                            2.0 * std::sqrt(2.0 / (3.0 + std::sqrt(5.0))));
-        const float a = static_cast<float>(alpha), b = static_cast<float>(beta);
-        const vec3 table[20] = {{-a, 0, b}, {a, 0, b},   {-1, -1, -1}, {-1, -1, 1}, {-1, 1, -1},
-                                {-1, 1, 1}, {1, -1, -1}, {1, -1, 1},   {1, 1, -1},  {1, 1, 1},
-                                {b, a, 0},  {b, -a, 0},  {-b, a, 0},   {-b, -a, 0}, {-a, 0, -b},
-                                {a, 0, -b}, {0, b, a},   {0, b, -a},   {0, -b, a},  {0, -b, -a}};
-        for (int i = 0; i < 20; ++i) dodec[i] = table[i];
-    }
-};
-
-// Filled on the first call and never changed afterwards.
-const Dodecahedron &dodecahedron() {
-    static const Dodecahedron inited;
-    return inited;
+void initDodecahedron() {
+    const double alpha = std::sqrt(2.0 / (3.0 + std::sqrt(5.0)));
+    const double beta = 1.0 + std::sqrt(6.0 / (3.0 + std::sqrt(5.0)) - 2.0 + 2.0 * alpha);
+    const float a = static_cast<float>(alpha), b = static_cast<float>(beta);
+    const vec3 table[20] = {{-a, 0, b}, {a, 0, b},   {-1, -1, -1}, {-1, -1, 1}, {-1, 1, -1},
+                            {-1, 1, 1}, {1, -1, -1}, {1, -1, 1},   {1, 1, -1},  {1, 1, 1},
+                            {b, a, 0},  {b, -a, 0},  {-b, a, 0},   {-b, -a, 0}, {-a, 0, -b},
+                            {a, 0, -b}, {0, b, a},   {0, b, -a},   {0, -b, a},  {0, -b, -a}};
+    for (int i = 0; i < 20; ++i) dodec[i] = table[i];
+    inited = true;
 }
 
 const int pentagons[12][5] = {{0, 1, 9, 16, 5},   {1, 0, 3, 18, 7},   {1, 7, 11, 10, 9},
@@ -75,7 +69,7 @@ const int pentagons[12][5] = {{0, 1, 9, 16, 5},   {1, 0, 3, 18, 7},   {1, 7, 11,
 
 // One face as three triangles fanned from its first corner; the normal comes from the unscaled
 // table, so it stays correct at any scale.
-void pentagon(const vec3 *dodec, const int (&face)[5], float scale) {
+void pentagon(const int (&face)[5], float scale) {
     const vec3 normal = normalize(cross(VectorSub(dodec[face[0]], dodec[face[1]]),
                                         VectorSub(dodec[face[1]], dodec[face[2]])));
     polykNormalv(normal);
@@ -109,7 +103,7 @@ void polykIcosahedron(float scale) {
 }
 
 void polykDodecahedron(float scale) {
-    const vec3 *dodec = dodecahedron().dodec;
+    if (!inited) initDodecahedron();
     polykMode(POLYK_TRIANGLES);
-    for (const auto &face : pentagons) pentagon(dodec, face, scale);
+    for (const auto &face : pentagons) pentagon(face, scale);
 }

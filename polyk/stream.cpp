@@ -9,12 +9,15 @@
 
 namespace polyk_detail {
 
+float currentNormalsX = 0, currentNormalsY = 0, currentNormalsZ = 0;
+float currentColorR = 0, currentColorG = 0, currentColorB = 0;
+float currentTexCoordS = 0, currentTexCoordT = 0;
+
 namespace {
 
 constexpr int kInitialVertices = 1000;
 
 Stream gStream;
-Attributes gCurrent = {vec3(0, 0, 0), vec3(0, 0, 0), {0, 0}};
 
 float *allocateFloats(int vertices, int perVertex) {
     const std::size_t bytes = static_cast<std::size_t>(vertices) * perVertex * sizeof(float);
@@ -34,8 +37,8 @@ void grow() {
     Stream &s = gStream;
     if (s.allocatedVertices > INT_MAX / 2) fatalGrowthFailure();
     const int grown = s.allocatedVertices * 2;
-    const bool ok = resizeFloats(s.vertices, grown, 3) && resizeFloats(s.normals, grown, 3) &&
-                    resizeFloats(s.texCoords, grown, 2) && resizeFloats(s.colors, grown, 3);
+    const bool ok = resizeFloats(s.gVertices, grown, 3) && resizeFloats(s.gNormals, grown, 3) &&
+                    resizeFloats(s.gTexCoord, grown, 2) && resizeFloats(s.gColors, grown, 3);
     if (!ok) fatalGrowthFailure();
     s.allocatedVertices = grown;
     std::printf("realloc to %d vertices\n", s.allocatedVertices);
@@ -47,46 +50,43 @@ Stream &stream() {
     return gStream;
 }
 
-Attributes &currentAttributes() {
-    return gCurrent;
-}
-
 bool streamOpen() {
-    return gStream.vertices != nullptr;
+    return gStream.gVertices != nullptr;
 }
 
 void releaseStream() {
     Stream &s = gStream;
-    std::free(s.vertices);
-    std::free(s.normals);
-    std::free(s.colors);
-    std::free(s.texCoords);
-    std::free(s.indices);
-    s.vertices = s.normals = s.colors = s.texCoords = nullptr;
-    s.indices = nullptr;
+    std::free(s.gVertices);
+    std::free(s.gNormals);
+    std::free(s.gColors);
+    std::free(s.gTexCoord);
+    std::free(s.gIndices);
+    s.gVertices = s.gNormals = s.gColors = s.gTexCoord = nullptr;
+    s.gIndices = nullptr;
     s.allocatedVertices = 0;
     s.numVertices = 0;
 }
 
-void emitVertex(float x, float y, float z) {
+void polykVertexInt(float x, float y, float z) {
     Stream &s = gStream;
     if (!streamOpen()) return;
     const mat4 &m = currentMatrix();
     const vec3 position = MultVec3(m, vec3(x, y, z));
-    const vec3 normal = MultMat3Vec3(InverseTranspose(m), gCurrent.normal);
+    const vec3 normal =
+        MultMat3Vec3(InverseTranspose(m), vec3(currentNormalsX, currentNormalsY, currentNormalsZ));
     if (s.numVertices + 1 > s.allocatedVertices) grow();
     const int i = s.numVertices;
-    s.vertices[3 * i] = position.x;
-    s.vertices[3 * i + 1] = position.y;
-    s.vertices[3 * i + 2] = position.z;
-    s.normals[3 * i] = normal.x;
-    s.normals[3 * i + 1] = normal.y;
-    s.normals[3 * i + 2] = normal.z;
-    s.texCoords[2 * i] = gCurrent.texCoord.x;
-    s.texCoords[2 * i + 1] = gCurrent.texCoord.y;
-    s.colors[3 * i] = gCurrent.color.x;
-    s.colors[3 * i + 1] = gCurrent.color.y;
-    s.colors[3 * i + 2] = gCurrent.color.z;
+    s.gVertices[3 * i] = position.x;
+    s.gVertices[3 * i + 1] = position.y;
+    s.gVertices[3 * i + 2] = position.z;
+    s.gNormals[3 * i] = normal.x;
+    s.gNormals[3 * i + 1] = normal.y;
+    s.gNormals[3 * i + 2] = normal.z;
+    s.gTexCoord[2 * i] = currentTexCoordS;
+    s.gTexCoord[2 * i + 1] = currentTexCoordT;
+    s.gColors[3 * i] = currentColorR;
+    s.gColors[3 * i + 1] = currentColorG;
+    s.gColors[3 * i + 2] = currentColorB;
     s.numVertices = i + 1;
 }
 
@@ -99,15 +99,15 @@ void polykBegin(int mode) {
     s.mode = mode;
     s.savedCount = 0;
     releaseStream();
-    s.vertices = allocateFloats(kInitialVertices, 3);
-    s.normals = allocateFloats(kInitialVertices, 3);
-    s.colors = allocateFloats(kInitialVertices, 3);
-    s.texCoords = allocateFloats(kInitialVertices, 2);
-    if (!s.vertices) std::printf("gVertices failed!\n");
-    if (!s.normals) std::printf("gNormals failed!\n");
-    if (!s.colors) std::printf("gColors failed!\n");
-    if (!s.texCoords) std::printf("gTexCoord failed!\n");
-    if (s.vertices && s.normals && s.colors && s.texCoords) {
+    s.gVertices = allocateFloats(kInitialVertices, 3);
+    s.gNormals = allocateFloats(kInitialVertices, 3);
+    s.gColors = allocateFloats(kInitialVertices, 3);
+    s.gTexCoord = allocateFloats(kInitialVertices, 2);
+    if (!s.gVertices) std::printf("gVertices failed!\n");
+    if (!s.gNormals) std::printf("gNormals failed!\n");
+    if (!s.gColors) std::printf("gColors failed!\n");
+    if (!s.gTexCoord) std::printf("gTexCoord failed!\n");
+    if (s.gVertices && s.gNormals && s.gColors && s.gTexCoord) {
         s.allocatedVertices = kInitialVertices;
     } else {
         // A partial stream would write through a missing buffer: ignore vertices instead.
@@ -121,43 +121,48 @@ void polykVertexv(vec3 position) {
 }
 
 void polykNormal(float x, float y, float z) {
-    gCurrent.normal = vec3(x, y, z);
+    currentNormalsX = x;
+    currentNormalsY = y;
+    currentNormalsZ = z;
 }
 
 void polykNormalv(vec3 normal) {
-    gCurrent.normal = normal;
+    polykNormal(normal.x, normal.y, normal.z);
 }
 
 void polykColor(float r, float g, float b) {
-    gCurrent.color = vec3(r, g, b);
+    currentColorR = r;
+    currentColorG = g;
+    currentColorB = b;
 }
 
 void polykColorv(vec3 color) {
-    gCurrent.color = color;
+    polykColor(color.x, color.y, color.z);
 }
 
 void polykTexCoord(float s, float t) {
-    gCurrent.texCoord = SetVec2(s, t);
+    currentTexCoordS = s;
+    currentTexCoordT = t;
 }
 
 float *polykGetVertexArray() {
-    return gStream.vertices;
+    return gStream.gVertices;
 }
 
 float *polykGetNormalsArray() {
-    return gStream.normals;
+    return gStream.gNormals;
 }
 
 float *polykGetColorsArray() {
-    return gStream.colors;
+    return gStream.gColors;
 }
 
 float *polykGetTexCoordArray() {
-    return gStream.texCoords;
+    return gStream.gTexCoord;
 }
 
 unsigned int *polykGetIndexArray() {
-    return gStream.indices;
+    return gStream.gIndices;
 }
 
 int polykGetNumVertices() {

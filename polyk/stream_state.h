@@ -6,11 +6,11 @@
 namespace polyk_detail {
 
 struct Stream {
-    float *vertices = nullptr;  // 3 per vertex, transformed positions
-    float *normals = nullptr;   // 3 per vertex, transformed normals (not normalised)
-    float *colors = nullptr;    // 3 per vertex
-    float *texCoords = nullptr; // 2 per vertex
-    unsigned int *indices = nullptr;
+    float *gVertices = nullptr;       // 3 per vertex, transformed positions
+    float *gNormals = nullptr;        // 3 per vertex, transformed normals (not normalised)
+    float *gColors = nullptr;         // 3 per vertex
+    float *gTexCoord = nullptr;       // 2 per vertex
+    unsigned int *gIndices = nullptr; // null until de-duplication
     int allocatedVertices = 0;
     int numVertices = 0;
     int numIndices = 0;
@@ -39,16 +39,13 @@ void setReallocFunction(ReallocFunction function); // null restores the standard
 
 namespace polyk_detail {
 
-// The attributes every emitted vertex receives.
-struct Attributes {
-    vec3 normal;
-    vec3 color;
-    vec2 texCoord;
-};
-Attributes &currentAttributes();
+// The attributes every emitted vertex receives; 0 at program start, never reset.
+extern float currentNormalsX, currentNormalsY, currentNormalsZ;
+extern float currentColorR, currentColorG, currentColorB;
+extern float currentTexCoordS, currentTexCoordT;
 
 // Transforms (x, y, z) and the current normal by the current matrix and appends the vertex with
 // the current attributes, growing the arrays by doubling. Does nothing when no stream is open.
-void emitVertex(float x, float y, float z);
+void polykVertexInt(float x, float y, float z);
 
 } // namespace polyk_detail

@@ -80,14 +80,14 @@ void loadStream(const StreamCopy &copy) {
     releaseStream();
     Stream &s = stream();
     const std::size_t n = static_cast<std::size_t>(copy.count);
-    s.vertices = static_cast<float *>(std::malloc(3 * n * sizeof(float)));
-    s.normals = static_cast<float *>(std::malloc(3 * n * sizeof(float)));
-    s.colors = static_cast<float *>(std::malloc(3 * n * sizeof(float)));
-    s.texCoords = static_cast<float *>(std::malloc(2 * n * sizeof(float)));
-    std::memcpy(s.vertices, copy.positions.data(), 3 * n * sizeof(float));
-    std::memcpy(s.normals, copy.normals.data(), 3 * n * sizeof(float));
-    std::memcpy(s.colors, copy.colors.data(), 3 * n * sizeof(float));
-    std::memcpy(s.texCoords, copy.texCoords.data(), 2 * n * sizeof(float));
+    s.gVertices = static_cast<float *>(std::malloc(3 * n * sizeof(float)));
+    s.gNormals = static_cast<float *>(std::malloc(3 * n * sizeof(float)));
+    s.gColors = static_cast<float *>(std::malloc(3 * n * sizeof(float)));
+    s.gTexCoord = static_cast<float *>(std::malloc(2 * n * sizeof(float)));
+    std::memcpy(s.gVertices, copy.positions.data(), 3 * n * sizeof(float));
+    std::memcpy(s.gNormals, copy.normals.data(), 3 * n * sizeof(float));
+    std::memcpy(s.gColors, copy.colors.data(), 3 * n * sizeof(float));
+    std::memcpy(s.gTexCoord, copy.texCoords.data(), 2 * n * sizeof(float));
     s.allocatedVertices = copy.count;
     s.numVertices = copy.count;
 }
