@@ -38,26 +38,19 @@ void applySavedData(int slot) {
     polykVertexInt(savedVertex[slot].x, savedVertex[slot].y, savedVertex[slot].z);
 }
 
+// The eight current attribute values and their places in the save area.
+float *const currentValues[8] = {&currentNormalsX,  &currentNormalsY,  &currentNormalsZ,
+                                 &currentTexCoordS, &currentTexCoordT, &currentColorR,
+                                 &currentColorG,    &currentColorB};
+float *const savedValues[8] = {&savedNX, &savedNY, &savedNZ, &savedNS,
+                               &savedNT, &savedR,  &savedG,  &savedB};
+
 void SaveState() {
-    savedNX = currentNormalsX;
-    savedNY = currentNormalsY;
-    savedNZ = currentNormalsZ;
-    savedNS = currentTexCoordS;
-    savedNT = currentTexCoordT;
-    savedR = currentColorR;
-    savedG = currentColorG;
-    savedB = currentColorB;
+    for (int i = 0; i < 8; ++i) *savedValues[i] = *currentValues[i];
 }
 
 void RestoreState() {
-    currentNormalsX = savedNX;
-    currentNormalsY = savedNY;
-    currentNormalsZ = savedNZ;
-    currentTexCoordS = savedNS;
-    currentTexCoordT = savedNT;
-    currentColorR = savedR;
-    currentColorG = savedG;
-    currentColorB = savedB;
+    for (int i = 0; i < 8; ++i) *currentValues[i] = *savedValues[i];
 }
 
 // Emits the given slots with their own attributes, then the new vertex with the current ones.
