@@ -85,8 +85,9 @@ polykModel polykBuildModel(char optimize);
 unsigned int polykEnd(int *count, unsigned int program, char optimize);
 // Merges vertices that are equal in all eleven floats (exact comparison: NaN never equal, 0 and
 // -0 equal) and gives the stream an index array; unique vertices keep first-occurrence order.
-// On a stream that is already indexed the existing triangle list is kept. If memory runs out the
-// stream is left as it was.
+// The arrays are compacted in place. On a stream that is already indexed the existing triangle
+// list is kept. If memory runs out the stream is left as it was; should it run out part-way,
+// fewer repeats are merged but the triangle list stays correct.
 void polykArraysToElements();
 // Makes program current and binds the model's buffers to the program's attributes by name.
 // Attributes the program does not have are skipped.
