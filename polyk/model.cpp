@@ -22,15 +22,16 @@ void uploadFloats(GLuint buffer, const float *data, int vertices, int perVertex)
     glBufferData(GL_ARRAY_BUFFER, bytes, data, GL_STATIC_DRAW);
 }
 
-// Points the program's attribute `name` at the buffer; skipped when the program lacks it, so no
-// GL error is raised for an attribute a shader does not use.
+// Points the program's attribute `name` at the buffer and enables it, looking the location up
+// for each of the two calls; skipped when the program lacks the attribute, so no GL error is
+// raised for an attribute a shader does not use.
 void bindAttribute(GLuint program, GLuint buffer, const char *name, GLint components) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     const GLint location = glGetAttribLocation(program, name);
     if (location < 0) return;
     glVertexAttribPointer(static_cast<GLuint>(location), components, GL_FLOAT, GL_FALSE, 0,
                           nullptr);
-    glEnableVertexAttribArray(static_cast<GLuint>(location));
+    glEnableVertexAttribArray(static_cast<GLuint>(glGetAttribLocation(program, name)));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Models in a real GL 3.2 core context: build, indexed and plain drawing, attribute binding by
 // name, polykEnd, disposal and the Bezier patch model.
 #include "polyk.h"
+#include "gl_program.h"
 #include "umbrix_test_support.h"
 
 #include <GL/glcorearb.h>
@@ -9,38 +10,13 @@
 #include <string>
 #include <vector>
 
+using polyk_test::program;
 using umbrix::test::GLContext;
 using umbrix::test::OutputCapture;
 
 namespace {
 
 constexpr int kSize = 32;
-
-GLuint compile(GLenum type, const char *source) {
-    const GLuint shader = glCreateShader(type);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    EXPECT_TRUE(ok) << source;
-    return shader;
-}
-
-// A program that draws positions in clip space, coloured by an expression of the attributes.
-GLuint program(const char *vertexSource) {
-    static const char *fragmentSource = "#version 150\n"
-                                        "in vec3 colour;\n"
-                                        "out vec4 fragColor;\n"
-                                        "void main() { fragColor = vec4(colour, 1.0); }\n";
-    const GLuint p = glCreateProgram();
-    glAttachShader(p, compile(GL_VERTEX_SHADER, vertexSource));
-    glAttachShader(p, compile(GL_FRAGMENT_SHADER, fragmentSource));
-    glLinkProgram(p);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    EXPECT_TRUE(ok);
-    return p;
-}
 
 const char *kAllAttributes = "#version 150\n"
                              "in vec3 in_Position; in vec3 in_Normal; in vec3 in_Color;\n"
