@@ -114,6 +114,7 @@ private:
         Slot *fresh =
             static_cast<Slot *>(polyk_detail::reallocate(nullptr, capacity * sizeof(Slot)));
         if (!fresh) return false;
+        polyk_detail::adviseHugePages(fresh, capacity * sizeof(Slot));
         std::memset(fresh, 0xff, capacity * sizeof(Slot));
         const std::size_t mask = capacity - 1;
         for (std::size_t i = 0; slots_ && i <= mask_; ++i) {

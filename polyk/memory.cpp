@@ -1,8 +1,10 @@
 // Allocation and the one fatal error of the builder.
 #include "stream_state.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/mman.h>
 
 namespace polyk_detail {
 
@@ -19,6 +21,19 @@ void *reallocate(void *pointer, std::size_t bytes) {
 
 void setReallocFunction(ReallocFunction function) {
     gRealloc = function ? function : standardRealloc;
+}
+
+void adviseHugePages(void *pointer, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(pointer);
+    const std::uintptr_t start = (first + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t end = (first + bytes) & ~(kHugePage - 1);
+    if (end > start) madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
+#else
+    (void)pointer;
+    (void)bytes;
+#endif
 }
 
 void fatalGrowthFailure() {

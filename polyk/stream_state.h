@@ -29,6 +29,10 @@ void releaseStream();
 using ReallocFunction = void *(*)(void *, std::size_t);
 void *reallocate(void *pointer, std::size_t bytes);
 void setReallocFunction(ReallocFunction function); // null restores the standard realloc
+// Asks for the whole 2 MiB pages inside a fresh block that is about to be filled to be backed by
+// huge pages: first touches of a large block then fault a few times instead of once per 4 KiB.
+// Only a hint; nothing changes where the system does not support it.
+void adviseHugePages(void *pointer, std::size_t bytes);
 
 // Prints "fatal error, could not realloc!" on standard output and ends the program with status 1.
 [[noreturn]] void fatalGrowthFailure();

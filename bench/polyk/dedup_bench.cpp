@@ -6,10 +6,13 @@
 #include <benchmark/benchmark.h>
 #include <meshoptimizer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -149,9 +152,84 @@ void BM_meshoptimizer(benchmark::State &state, const StreamCopy &(*streamOf)()) 
     reportSizes(state, copy, unique);
 }
 
+// Every case runs in several repetitions; besides mean and median the fastest repetition is
+// reported, the figure least disturbed by other work on the machine.
+constexpr int kRepetitions = 9;
+
+double fastest(const std::vector<double> &times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+void configure(benchmark::internal::Benchmark *b) {
+    b->Unit(benchmark::kMillisecond)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", fastest);
+}
+
+// The usual console table, then a summary of the figures the speed targets are about: polyk
+// against meshoptimizer on each stream, and how the large stream's time grows over the small one's.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    SummaryReporter() : ConsoleReporter(OO_Tabular) {} // no colour codes: output goes to logs
+
+    void ReportRuns(const std::vector<Run> &runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Aggregate || run.error_occurred) continue;
+            Figures &f = figures_[run.run_name.function_name]; // "BM_.../<stream>"
+            if (run.aggregate_name == "min") f.fastest = run.GetAdjustedRealTime();
+            if (run.aggregate_name == "median") f.median = run.GetAdjustedRealTime();
+            const auto vertices = run.counters.find("vertices");
+            if (vertices != run.counters.end()) f.vertices = vertices->second;
+        }
+    }
+
+    void printSummary() const {
+        const Figures *small = find("BM_polykArraysToElements/bezier_1M");
+        const Figures *large = find("BM_polykArraysToElements/sphere_4M");
+        std::printf("\nfastest of %d repetitions, ms (median in brackets):\n", kRepetitions);
+        for (const char *stream : {"bezier_1M", "sphere_4M"}) {
+            const Figures *polyk = find(std::string("BM_polykArraysToElements/") + stream);
+            const Figures *meshopt = find(std::string("BM_meshoptimizer/") + stream);
+            if (!polyk || !meshopt) continue;
+            std::printf("  %s: polyk %.1f (%.1f), meshoptimizer %.1f (%.1f), polyk/meshoptimizer "
+                        "%.2f\n",
+                        stream, polyk->fastest, polyk->median, meshopt->fastest, meshopt->median,
+                        polyk->fastest / meshopt->fastest);
+        }
+        if (small && large) {
+            std::printf(
+                "  polyk sphere_4M / bezier_1M: %.2f fastest, %.2f median (vertices %.2f)\n",
+                large->fastest / small->fastest, large->median / small->median,
+                large->vertices / small->vertices);
+        }
+    }
+
+private:
+    struct Figures {
+        double fastest = 0, median = 0, vertices = 0;
+    };
+    const Figures *find(const std::string &name) const {
+        const auto it = figures_.find(name);
+        return it == figures_.end() ? nullptr : &it->second;
+    }
+    std::map<std::string, Figures> figures_;
+};
+
 } // namespace
 
-BENCHMARK_CAPTURE(BM_polykArraysToElements, bezier_1M, bezierStream)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_meshoptimizer, bezier_1M, bezierStream)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_polykArraysToElements, sphere_4M, sphereStream)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_meshoptimizer, sphere_4M, sphereStream)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_polykArraysToElements, bezier_1M, bezierStream)->Apply(configure);
+BENCHMARK_CAPTURE(BM_meshoptimizer, bezier_1M, bezierStream)->Apply(configure);
+BENCHMARK_CAPTURE(BM_polykArraysToElements, sphere_4M, sphereStream)->Apply(configure);
+BENCHMARK_CAPTURE(BM_meshoptimizer, sphere_4M, sphereStream)->Apply(configure);
+
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printSummary();
+    benchmark::Shutdown();
+    return 0;
+}
