@@ -166,6 +166,53 @@ TEST(Doughnut, WithoutRingsLeavesTheStreamInStripMode) {
     polykDisposeData();
 }
 
+TEST(CylinderAlt, SideCarriesHeightAndAngleAsTextureAndTheCapsKeepTheLastOne) {
+    polykBegin(POLYK_TRIANGLES);
+    polykCylinderAlt(4, 2, 0.5f, 1);
+    ASSERT_EQ(polykGetNumVertices(), 24 + 2 * 12);
+    // The first strip triangle: bottom and top at angle 0, bottom at a quarter turn.
+    const float expected[3][5] = {{1, 0, 0, 2, 0}, {0.5f, 2, 0, 0, 0}, {0, 0, 1, 2, 0.5f}};
+    for (int k = 0; k < 3; ++k) {
+        const polyk_test::Vertex v = streamVertex(k);
+        EXPECT_NEAR(v.position[0], expected[k][0], 1e-6f) << "entry " << k;
+        EXPECT_EQ(v.position[1], expected[k][1]) << "entry " << k;
+        EXPECT_NEAR(v.position[2], expected[k][2], 1e-6f) << "entry " << k;
+        EXPECT_EQ(v.texCoord[0], expected[k][3]) << "entry " << k;
+        EXPECT_FLOAT_EQ(v.texCoord[1], expected[k][4]) << "entry " << k;
+        EXPECT_EQ(v.normal[1], 0) << "entry " << k; // horizontal although the radii differ
+    }
+    const polyk_test::Vertex lastSide = streamVertex(23);
+    EXPECT_EQ(lastSide.texCoord[0], 0);
+    EXPECT_NEAR(lastSide.texCoord[1], 2, 1e-6f);
+    for (int k = 24; k < polykGetNumVertices(); ++k) {
+        const polyk_test::Vertex v = streamVertex(k);
+        EXPECT_EQ(v.texCoord[0], lastSide.texCoord[0]) << "cap entry " << k;
+        EXPECT_EQ(v.texCoord[1], lastSide.texCoord[1]) << "cap entry " << k;
+        EXPECT_EQ(std::fabs(v.normal[1]), 1) << "cap entry " << k;
+        // Bottom cap on the bottom radius, top cap on the top radius.
+        const float r = std::hypot(v.position[0], v.position[2]);
+        if (r > 0) {
+            EXPECT_NEAR(r, k < 36 ? 1 : 0.5f, 1e-6f) << "cap entry " << k;
+        }
+    }
+    polykDisposeData();
+}
+
+TEST(Doughnut, NormalsPointAwayFromTheTubeCentre) {
+    polykBegin(POLYK_TRIANGLES);
+    const float tube = 0.5f, ring = 3;
+    polykDoughnut(tube, ring, 8, 10);
+    for (int k = 0; k < polykGetNumVertices(); ++k) {
+        const polyk_test::Vertex v = streamVertex(k);
+        const vec3 p(v.position[0], v.position[1], v.position[2]);
+        const vec3 centre = ScalarMult(normalize(vec3(p.x, p.y, 0)), ring);
+        const vec3 n(v.normal[0], v.normal[1], v.normal[2]);
+        ASSERT_NEAR(Norm(VectorSub(ScalarMult(n, tube), VectorSub(p, centre))), 0, 1e-5f)
+            << "vertex " << k;
+    }
+    polykDisposeData();
+}
+
 // Winding of every triangle seen from outside: +1 counter-clockwise, -1 clockwise, 0 degenerate.
 std::vector<int> windings(std::function<vec3(vec3)> insidePointFor) {
     const std::vector<vec3> p = streamPositions();
