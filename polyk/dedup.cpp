@@ -77,6 +77,14 @@ inline void copyVertex(const polykVertexSource &source, int k, const polykVertex
     std::memmove(target.texCoords + 2 * u, source.texCoords + 2 * k, 2 * sizeof(float));
 }
 
+// Starts loading distinct vertex u of the target.
+inline void prefetchVertex(const polykVertexTarget &target, std::uint32_t u) {
+    __builtin_prefetch(target.positions + 3 * u);
+    __builtin_prefetch(target.normals + 3 * u);
+    __builtin_prefetch(target.colors + 3 * u);
+    __builtin_prefetch(target.texCoords + 2 * u);
+}
+
 // Every distinct vertex met so far, by hash, with linear probing; kept at most 3/4 full.
 class Table {
 public:
@@ -158,7 +166,8 @@ private:
 };
 
 // Vertices are hashed a block at a time, and the table lines the block's new vertices will need
-// are prefetched, before the block is looked up.
+// and the earlier vertices its repeats will be compared with are prefetched, before the block is
+// looked up.
 constexpr int kBlock = 256;
 
 // Room for 3/16 of the vertices being distinct, as is usual in triangle streams, before the
@@ -184,7 +193,12 @@ int polykDeduplicateVertices(polykVertexSource source, int count, polykVertexTar
         for (int k = start; k < end; ++k) block[k - start] = hashVertex(source, k);
         for (int k = start; k < end; ++k) {
             const Hashed &h = block[k - start];
-            if (!h.hasNaN && recent.firstSighting(h.hash)) table.prefetch(h.hash);
+            if (h.hasNaN) continue;
+            if (recent.firstSighting(h.hash)) table.prefetch(h.hash);
+            // A repeat may name a vertex stored long ago (a whole ring earlier in a strip of
+            // rings); fetch the candidate it will be compared with.
+            const Slot &seen = recent.at(h.hash);
+            if (seen.hash == h.hash && seen.vertex != kEmpty) prefetchVertex(target, seen.vertex);
         }
         for (int k = start; k < end; ++k) {
             const Hashed current = block[k - start];
