@@ -123,9 +123,7 @@ GLContext::Impl::~Impl() {
 GLContext::GLContext(int width, int height) : impl_(std::make_unique<Impl>()) {
     impl_->width = width;
     impl_->height = height;
-    if (!impl_->create()) {
-        // Keep the reason; ok() tells the caller.
-    }
+    impl_->create(); // on failure, ok() is false and error() says why
 }
 
 GLContext::~GLContext() = default;

@@ -65,16 +65,21 @@ void XDriver::moveOnScreen(int x, int y) {
     sync();
 }
 
-void XDriver::requestClose(Window window) {
+void XDriver::sendClientMessage(Window window, const char *type, long data0, long data1) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+    event.xclient.message_type = XInternAtom(display_, type, False);
     event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[0] = data0;
+    event.xclient.data.l[1] = data1;
     XSendEvent(display_, window, False, NoEventMask, &event);
     sync();
+}
+
+void XDriver::requestClose(Window window) {
+    sendClientMessage(window, "WM_PROTOCOLS",
+                      long(XInternAtom(display_, "WM_DELETE_WINDOW", False)), CurrentTime);
 }
 
 void XDriver::resize(Window window, int width, int height) {
@@ -83,13 +88,7 @@ void XDriver::resize(Window window, int width, int height) {
 }
 
 void XDriver::nudge(Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display_, "WREN_TEST_NUDGE", False);
-    event.xclient.format = 32;
-    XSendEvent(display_, window, False, NoEventMask, &event);
-    sync();
+    sendClientMessage(window, "WREN_TEST_NUDGE", 0, 0);
 }
 
 XDriver::Geometry XDriver::geometry(Window window) {

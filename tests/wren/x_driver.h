@@ -44,6 +44,8 @@ public:
     void sync() { XSync(display_, False); }
 
 private:
+    void sendClientMessage(Window window, const char *type, long data0, long data1);
+
     Display *display_ = nullptr;
 };
 
