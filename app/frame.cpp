@@ -23,6 +23,7 @@ void drawOccluder(ShadObj *shad) {
     polykDisposeModel(occluder);
 }
 
+// guide:stencil
 // Depth-pass counting: the volume's front faces in front of the visible surface count up, its
 // back faces count down; the scene is then drawn unlit where the count is odd, lit where even.
 void drawWithStencilShadows() {
@@ -51,6 +52,7 @@ void drawWithStencilShadows() {
     glDepthFunc(GL_LESS);
     glDisable(GL_STENCIL_TEST);
 }
+// guide:end
 
 } // namespace
 
