@@ -8,8 +8,6 @@
 
 namespace tiller {
 
-FontInfo font{};
-
 namespace {
 
 constexpr int kImageSize = 128; // pixels across and down
@@ -72,7 +70,7 @@ void tfLoadExternalFont(const unsigned char *data, float charWidth, float charHe
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texWidth, texHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  data);
 
-    font = {charHeight, charWidth, texHeight, texWidth, spacing, texture, 1, 1, 1};
+    toolkit.font = {charHeight, charWidth, texHeight, texWidth, spacing, texture, 1, 1, 1};
 
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
     glUseProgram(static_cast<GLuint>(previousProgram));

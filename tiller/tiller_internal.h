@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tiller.h"
+#include "tiller_state.h"
 
 namespace tiller {
 
@@ -34,9 +35,7 @@ constexpr int kMaxDrawnLine = 1023;
 // terminated, never past size) and returns its length; the empty text when no variable is bound.
 int formatItemNumber(const Item &item, char *buffer, int size);
 
-// Start values of the appearance settings, the mouse state and the panel bounds.
-void resetSettings();
-void resetMouseState();
+// Puts the panel bounds back to the empty start rectangle.
 void resetPanelBounds();
 
 // Draws the characters of s one cell after the other from (x, y), the bottom-left corner of the
@@ -49,11 +48,5 @@ int cellX(int x, int k);
 // Draws one widget of the table by its kind (shown menu entries are drawn by drawShownMenuItem).
 void drawItem(Item &item); // a slider also updates its knob offset from its variable
 void drawShownMenuItem(const Item &item);
-
-// Uniform locations of the glyph program, looked up when the programs are built.
-struct GlyphUniforms {
-    int x, y, c, charWidth, charHeight, red, green, blue;
-};
-extern GlyphUniforms glyphUniforms;
 
 } // namespace tiller

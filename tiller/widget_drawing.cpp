@@ -14,19 +14,19 @@ struct Rgb {
 };
 
 Rgb frameColor() {
-    return {frameRed, frameGreen, frameBlue};
+    return {toolkit.frameRed, toolkit.frameGreen, toolkit.frameBlue};
 }
 Rgb fillColor() {
-    return {fillRed, fillGreen, fillBlue};
+    return {toolkit.fillRed, toolkit.fillGreen, toolkit.fillBlue};
 }
 Rgb textColor() {
-    return {textRed, textGreen, textBlue};
+    return {toolkit.textRed, toolkit.textGreen, toolkit.textBlue};
 }
 Rgb invertedTextColor() {
-    return {1 - textRed, 1 - textGreen, 1 - textBlue};
+    return {1 - toolkit.textRed, 1 - toolkit.textGreen, 1 - toolkit.textBlue};
 }
 Rgb highlightColor() {
-    return {font.highlightRed, font.highlightGreen, font.highlightBlue};
+    return {toolkit.font.highlightRed, toolkit.font.highlightGreen, toolkit.font.highlightBlue};
 }
 Rgb ownColor(const Item &item) {
     return {item.red, item.green, item.blue};
@@ -50,13 +50,13 @@ void cell(const Item &item, int k, int front, int back, Rgb frontColor, Rgb back
 
 // Glyph code alone, in the current colour, in cell k with its top edge a cell above y.
 void plainCell(const Item &item, int k, int code) {
-    drawChar(cellX(item.x, k), static_cast<int>(static_cast<float>(item.y) - font.charHeight),
-             code);
+    drawChar(cellX(item.x, k),
+             static_cast<int>(static_cast<float>(item.y) - toolkit.font.charHeight), code);
 }
 
 void drawLabel(const Item &item) {
-    drawString(static_cast<int>(static_cast<float>(item.x) + font.charWidth + 15), item.y + 3,
-               item.text);
+    drawString(static_cast<int>(static_cast<float>(item.x) + toolkit.font.charWidth + 15),
+               item.y + 3, item.text);
 }
 
 // A caption inside a bar: eight pixels in, three below the cells' bottom edge.
@@ -172,7 +172,7 @@ void drawItem(Item &item) {
         break;
     case StaticString:
     case DynamicString:
-        drawText(item.x, item.y, item.text, gSpacing);
+        drawText(item.x, item.y, item.text, toolkit.gSpacing);
         break;
     case Slider:
         drawSlider(item);

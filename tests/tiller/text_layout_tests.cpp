@@ -84,10 +84,10 @@ TEST_F(PanelBounds, DemoRadioButtons) {
     for (const char *text : {"No shadows", "No light", "Volume", "Shadow"})
         tlCreateRadio(-1, -1, text, &mode, 0);
     measurePanel();
-    EXPECT_EQ(xmin - bgBorder, -5);
-    EXPECT_EQ(xmax + bgBorder, 116);
-    EXPECT_EQ(ymin - bgBorder, -1);
-    EXPECT_EQ(ymax + bgBorder, 85);
+    EXPECT_EQ(toolkit.xmin - toolkit.bgBorder, -5);
+    EXPECT_EQ(toolkit.xmax + toolkit.bgBorder, 116);
+    EXPECT_EQ(toolkit.ymin - toolkit.bgBorder, -1);
+    EXPECT_EQ(toolkit.ymax + toolkit.bgBorder, 85);
 }
 
 TEST_F(PanelBounds, RightEdgeAndBottomByKind) {
@@ -111,18 +111,18 @@ TEST_F(PanelBounds, RightEdgeAndBottomByKind) {
         tiller::resetWidgets();
         c.create();
         measurePanel();
-        EXPECT_EQ(xmin, 0) << c.what;
-        EXPECT_EQ(ymin, 4) << c.what;
-        EXPECT_EQ(xmax, c.right) << c.what;
-        EXPECT_EQ(ymax, c.bottom) << c.what;
+        EXPECT_EQ(toolkit.xmin, 0) << c.what;
+        EXPECT_EQ(toolkit.ymin, 4) << c.what;
+        EXPECT_EQ(toolkit.xmax, c.right) << c.what;
+        EXPECT_EQ(toolkit.ymax, c.bottom) << c.what;
     }
 }
 
 TEST_F(PanelBounds, RemovedWidgetsAndAnEmptyTableLeaveTheEmptyRectangle) {
     measurePanel();
-    EXPECT_GT(xmin, xmax);
+    EXPECT_GT(toolkit.xmin, toolkit.xmax);
     tlRemoveItem(tlCreateButton(0, 20, "gone", nullptr));
     measurePanel();
-    EXPECT_GT(xmin, xmax);
-    EXPECT_GT(ymin, ymax);
+    EXPECT_GT(toolkit.xmin, toolkit.xmax);
+    EXPECT_GT(toolkit.ymin, toolkit.ymax);
 }
