@@ -19,9 +19,9 @@ void setHitSize(Item &item, int width, int height) {
     item.hitHeight = height;
 }
 
-// Push-button and menu-head width: ten pixels per character and two end cells.
+// Push-button and menu-head width for its text.
 int labelledWidth(const char *text) {
-    return (text == nullptr ? 0 : static_cast<int>(std::strlen(text))) * 10 + 16;
+    return barWidth(text == nullptr ? 0 : static_cast<int>(std::strlen(text)));
 }
 
 int createColorWidget(int x, int y, ItemKind kind, float *r, float *g, float *b) {
@@ -169,7 +169,7 @@ void UpdateMenuSize(int index) {
     }
     for (int j = first; j <= index; ++j) {
         toolkit.items[j]->value = widest;
-        toolkit.items[j]->hitWidth = widest * 10 + 16;
+        toolkit.items[j]->hitWidth = barWidth(widest);
     }
 }
 

@@ -96,8 +96,7 @@ void tlDraw() {
     int height = glutGet(GLUT_WINDOW_HEIGHT);
 
     if (!toolkit.gInitialized) {
-        initVAO();
-        fontToTexture();
+        fontToTexture(); // like every font load, it builds the programs and the quad
         toolkit.gInitialized = 1;
     }
     glBindTexture(GL_TEXTURE_2D, toolkit.font.texture);

@@ -3,6 +3,7 @@
 #include "glyph_tables.h"
 #include "tiller_gl.h"
 #include "tiller_internal.h"
+#include "widget_glyphs.h"
 
 #include <vector>
 
@@ -49,7 +50,7 @@ void fontToTexture() {
     writeTable(lowletters, 'a', image.data());
     writeTable(numletters, '0', image.data());
     writeTable(specialletters, ' ', image.data());
-    writeTable(guiletters, 128, image.data());
+    writeTable(guiletters, glyph::First, image.data());
     tfLoadExternalFont(image.data(), 8, 16, kImageSize, kImageSize, 2);
 
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));

@@ -44,7 +44,7 @@ bool chooseShownMenuItem(int x, int y) {
 void toggleMenu(int head) {
     for (int j = head + 1; isMenuItem(j); ++j) {
         toolkit.items[j]->state = 1 - toolkit.items[j]->state;
-        toolkit.items[j]->hitWidth = textLength(*toolkit.items[j]) * 10 + 16;
+        toolkit.items[j]->hitWidth = barWidth(textLength(*toolkit.items[j]));
     }
 }
 

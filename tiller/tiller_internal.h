@@ -15,6 +15,14 @@ char *copyText(const char *text);
 // Length of a widget's text, 0 when it has none.
 int textLength(const Item &item);
 
+// Push buttons, menu heads and menu entries are bars of ten pixels per character of their text.
+constexpr int kBarPixelsPerCharacter = 10;
+
+// The clickable width of such a bar: its characters and its two end cells.
+inline int barWidth(int characters) {
+    return characters * kBarPixelsPerCharacter + 16;
+}
+
 // One line of a text: its first character and its length (no terminator).
 struct TextLine {
     const char *start;

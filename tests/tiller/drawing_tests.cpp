@@ -122,6 +122,22 @@ TEST_F(DrawingTest, FontRecordHoldsTheBuiltInFont) {
     }
 }
 
+// Programs that exist in the context (names are small integers; a generous range is scanned).
+static int liveProgramCount() {
+    int count = 0;
+    for (GLuint name = 1; name < 4096; ++name) count += glIsProgram(name) == GL_TRUE;
+    return count;
+}
+
+TEST_F(DrawingTest, FirstDrawBuildsOneProgramPair) {
+    toolkit.gInitialized = 0;
+    int before = liveProgramCount();
+    tlDraw();
+    EXPECT_EQ(liveProgramCount(), before + 2);
+    EXPECT_EQ(glIsProgram(toolkit.tfProgram), GL_TRUE);
+    EXPECT_EQ(glIsProgram(toolkit.tfBoxProgram), GL_TRUE);
+}
+
 TEST_F(DrawingTest, CheckBoxAndLabelSitWhereTheOffsetPutsThem) {
     int checked = 0;
     tlSetPosition(20, 20);
