@@ -1,4 +1,4 @@
-// The start-up sequence around the scene program: the window before it, the scene after it.
+// The demo window, and the start-up sequence for tools: window, scene program, scene.
 #include "umbrix_app.h"
 
 #include "tackle.h"
@@ -9,16 +9,6 @@ void openDemoWindow() {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutInitContextVersion(3, 2);
     glutCreateWindow("shadow volumes");
-}
-
-void buildScene() {
-    uploadCamera();
-    setBaselineState();
-    buildStaticModels();
-    uploadFloorTexture();
-    createModeButtons();
-    setupOccluder();
-    shadow = makeShadowVolume(&shadower, lightpos, 10);
 }
 
 unsigned int startSceneForTools(const char *programName, const char *vertexShader,

@@ -31,7 +31,14 @@ polykModel makeShadowVolume(ShadObj *shad, vec3 light, float factor);
 extern vec3 shadVerts[3];
 extern vec3 shadNormal;
 extern ShadObj shadower;
-extern int rendermode; // 0 no shadows, 1 no light, 2 volume, 3 shadow; others draw nothing
+// The render modes: the values rendermode takes, stored there by the radio buttons.
+enum RenderMode : int {
+    ModeNoShadows = 0, // the lit scene
+    ModeNoLight = 1,   // the scene with lighting switched off
+    ModeVolume = 2,    // the lit scene with the shadow volume drawn over it
+    ModeShadow = 3     // stencil shadows by depth-pass counting
+};
+extern int rendermode; // a RenderMode; other values draw nothing
 extern vec3 lightpos;
 extern polykModel floorShape, walls, sphere, cone, light;
 extern polykModel shadow;
