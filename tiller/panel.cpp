@@ -24,8 +24,8 @@ static int rightEdge(const Item &item) {
         return static_cast<int>(static_cast<float>(item.x) + columns * advance + 6);
     }
     case CheckBox:
-    case Radio:
-        return item.x + 31 + 8 * textLength(item);
+    case Radio: // the box, the gap and the label at the advance its characters are drawn with
+        return static_cast<int>(static_cast<float>(item.x + 31) + textLength(item) * advance);
     case DisplayInt:
     case DisplayFloat: {
         char number[1024];

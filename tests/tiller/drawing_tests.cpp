@@ -192,16 +192,34 @@ TEST_F(DrawingTest, PanelSurroundsTheDemoButtons) {
     tlDraw();
     EXPECT_EQ(toolkit.xmin, 0);
     EXPECT_EQ(toolkit.ymin, 4);
-    EXPECT_EQ(toolkit.xmax, 111);
+    EXPECT_EQ(toolkit.xmax, 131);
     EXPECT_EQ(toolkit.ymax, 80);
-    // Panel: window x 15..135, y 19..104, grey at half opacity over black.
+    // Panel: window x 15..155, y 19..104, grey at half opacity over black.
     const int half = 64;
     EXPECT_TRUE(looksLike(pixelAt(15, 19), half, half, half));
-    EXPECT_TRUE(looksLike(pixelAt(135, 104), half, half, half));
+    EXPECT_TRUE(looksLike(pixelAt(155, 104), half, half, half));
     EXPECT_TRUE(looksLike(pixelAt(14, 19), 0, 0, 0));
     EXPECT_TRUE(looksLike(pixelAt(15, 18), 0, 0, 0));
-    EXPECT_TRUE(looksLike(pixelAt(136, 104), 0, 0, 0));
-    EXPECT_TRUE(looksLike(pixelAt(135, 105), 0, 0, 0));
+    EXPECT_TRUE(looksLike(pixelAt(156, 104), 0, 0, 0));
+    EXPECT_TRUE(looksLike(pixelAt(155, 105), 0, 0, 0));
+}
+
+TEST_F(DrawingTest, PanelHoldsEveryLabelPixel) {
+    for (const char *text : {"No shadows", "a", "Check box with a long label"}) {
+        tiller::resetWidgets();
+        tlSetBackgroundColor(0, 0, 0, 0);
+        tlSetPosition(20, 20);
+        tlCreateRadio(0, 20, text, nullptr, 1);
+        tlCreateCheckBox(0, 40, text, nullptr);
+        clearFrame();
+        tlDraw(); // panel hidden, white labels on black
+        int rightmostLit = -1;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < kWindowWidth; ++x)
+                if (pixelAt(x, y).r > 0 && x > rightmostLit) rightmostLit = x;
+        measurePanel();
+        EXPECT_LT(rightmostLit, toolkit.offsx + toolkit.xmax) << text;
+    }
 }
 
 TEST_F(DrawingTest, VisiblePanelWithoutWidgetsDrawsNothing) {

@@ -85,7 +85,7 @@ TEST_F(PanelBounds, DemoRadioButtons) {
         tlCreateRadio(-1, -1, text, &mode, 0);
     measurePanel();
     EXPECT_EQ(toolkit.xmin - toolkit.bgBorder, -5);
-    EXPECT_EQ(toolkit.xmax + toolkit.bgBorder, 116);
+    EXPECT_EQ(toolkit.xmax + toolkit.bgBorder, 136); // 31 + 10 characters of 10 pixels, border 5
     EXPECT_EQ(toolkit.ymin - toolkit.bgBorder, -1);
     EXPECT_EQ(toolkit.ymax + toolkit.bgBorder, 85);
 }
@@ -100,7 +100,8 @@ TEST_F(PanelBounds, RightEdgeAndBottomByKind) {
     } cases[] = {
         {"slider", [] { tlCreateSlider(0, 20, 100, nullptr, 0, 1); }, 96, 20},
         {"two-line text", [] { tlCreateStaticString(0, 20, "abc\nabcdef"); }, 56, 40},
-        {"check box", [] { tlCreateCheckBox(0, 20, "four", nullptr); }, 63, 20},
+        {"check box", [] { tlCreateCheckBox(0, 20, "four", nullptr); }, 71, 20},
+        {"unlabelled radio", [] { tlCreateRadio(0, 20, "", nullptr, 0); }, 31, 20},
         {"display int", [] { tlCreateDisplayInt(0, 20, "n=", &number); }, 90, 20},
         {"display float", [] { tlCreateDisplayFloat(0, 20, "", &real); }, 50, 20},
         {"unbound display", [] { tlCreateDisplayInt(0, 20, "abc", nullptr); }, 50, 20},
