@@ -87,6 +87,7 @@ void buildScene() {
     buildStaticModels();
     uploadFloorTexture();
     createModeButtons();
+    createProblemText();
     setupOccluder();
     shadow = makeShadowVolume(&shadower, lightpos, 10);
 }

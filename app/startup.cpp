@@ -1,7 +1,6 @@
 // The demo window, and the start-up sequence for tools: window, scene program, scene.
 #include "umbrix_app.h"
 
-#include "tackle.h"
 #include "wren.h"
 
 void openDemoWindow() {
@@ -17,7 +16,7 @@ unsigned int startSceneForTools(const char *programName, const char *vertexShade
     int argc = 1;
     glutInit(&argc, argv);
     openDemoWindow();
-    program = loadShaders(vertexShader, fragmentShader);
+    program = loadSceneProgram(vertexShader, fragmentShader);
     buildScene();
     return program;
 }
