@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
-#include "x_remote.h"
+#include "x_driver.h"
 
 #include <X11/keysym.h>
 #include <sys/stat.h>
@@ -78,7 +78,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    XRemote remote;
+    XDriver remote;
     ScratchDir scratch;
     std::unique_ptr<ChildProcess> demo;
     std::string log;
