@@ -62,7 +62,8 @@ void drag(int x, int y) {
 int main(int argc, char **argv) {
     glutInit(&argc, argv); // also makes the program's folder the working directory
     glutInitWindowSize(480, 360);
-    glutCreateWindow("my first Umbrix program"); // its GL context is now current
+    // The window's GL context is current from here on; 0 means no window (wren has said why).
+    if (glutCreateWindow("my first Umbrix program") == 0) return 1;
     glutDisplayFunc(display);
     glutKeyboardFunc(keyboard);
     glutMouseFunc(mouse);

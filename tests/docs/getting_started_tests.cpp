@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
-#include "x_remote.h"
+#include "x_driver.h"
 
 #include <X11/keysym.h>
 #include <sys/wait.h>
@@ -54,17 +54,17 @@ constexpr int kRingX = kWidth / 2, kRingY = 100;
 } // namespace
 
 TEST(GettingStarted, FirstFrameKeyAndSlider) {
-    XRemote remote;
-    ASSERT_TRUE(remote.ok()) << remote.error();
+    XDriver driver;
+    ASSERT_TRUE(driver.ok()) << driver.error();
     const std::string log = std::string(GUIDE_WORK_DIR) + "/first.log";
     // Started from another directory: glutInit must make the program's folder the working
     // directory for loadShaders("first.vert", ...) to find the shaders.
     ChildProcess program(FIRST_PROGRAM, {}, "/", log);
     ASSERT_TRUE(program.started());
-    Window window = remote.waitForWindow(kTitle, 20000);
+    Window window = driver.waitForWindow(kTitle, 20000);
     ASSERT_NE(window, 0u) << "no window titled \"" << kTitle << "\"; log:\n" << readText(log);
 
-    const RgbImage first = remote.captureFirstFrame(window);
+    const RgbImage first = driver.captureFirstFrame(window);
     ASSERT_EQ(first.width, kWidth);
     ASSERT_EQ(first.height, kHeight);
     EXPECT_EQ(readText(log), "") << "the program printed something";
@@ -84,18 +84,18 @@ TEST(GettingStarted, FirstFrameKeyAndSlider) {
     EXPECT_GT(countDifferentPixels(first, blank, 0, 0, 200, 60), 300) << "no widgets drawn";
 
     // The key callback: c turns the doughnut blue.
-    remote.pressKey(window, XK_c);
-    const RgbImage blue = remote.captureChanged(window, first);
+    driver.pressKey(window, XK_c);
+    const RgbImage blue = driver.captureChanged(window, first);
     EXPECT_EQ(dominantChannel(blue, kRingX, kRingY), 2) << "c did not change the colour";
 
     // The slider: a click near its right end turns the doughnut (the picture changes below the
     // widgets), and the colour stays.
-    remote.click(window, 160, 34);
-    const RgbImage turned = remote.captureChanged(window, blue);
+    driver.click(window, 160, 34);
+    const RgbImage turned = driver.captureChanged(window, blue);
     EXPECT_GT(countDifferentPixels(blue, turned, 0, 80, kWidth, kHeight), 1000)
         << "the slider did not turn the doughnut";
 
-    remote.pressKey(window, XK_Escape);
+    driver.pressKey(window, XK_Escape);
     int status = 0;
     ASSERT_TRUE(program.waitFor(10000, &status)) << "Escape did not end the program";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readText(log);
