@@ -69,8 +69,10 @@ int main(int argc, char **argv) {
     glutMouseFunc(mouse);
     glutMotionFunc(drag);
 
+    // guide:shaders
     program = loadShaders("first.vert", "first.frag");
     if (program == 0) return 1; // tackle has said which file it could not read
+    // guide:end
 
     polykBegin(POLYK_TRIANGLES);
     polykDoughnut(0.35f, 0.9f, 24, 48);
