@@ -95,10 +95,12 @@ void polykDisposeData();
 // Pushes a copy of the current matrix; the stack grows without limit (beyond 10 entries it prints
 // "realloc to <n> matrices" on standard output).
 void polykPushMatrix();
+// Drops the current matrix, making the one below current again.
 void polykPullMatrix(); // never drops the last entry
 void polykPopMatrix();  // same as polykPullMatrix
 // current = current * T(x, y, z).
 void polykTranslate(float x, float y, float z);
+// current = current * ArbRotate((x, y, z), angle).
 void polykRotate(float angle, float x, float y, float z); // radians about the axis (x, y, z)
 // current = current * S(x, y, z).
 void polykScale(float x, float y, float z);

@@ -119,6 +119,7 @@ int tlCreateItem(int x, int y);
 // between min (left end) and max (right end), which should differ. Its rail takes the slider
 // default fill colour.
 int tlCreateSlider(int x, int y, int width, float *variable, float min, float max);
+// Sets the rail colour of the slider at index.
 void tlSetSliderFillColor(int index, float r, float g, float b); // ignores a bad index
 // A square swatch showing (*r, *g, *b), 0.5 for a null pointer; it does not react to the mouse.
 int tlCreateColorBox(int x, int y, float *r, float *g, float *b);
@@ -195,6 +196,7 @@ void tlSetTextColor(float r, float g, float b);
 void tlSetPosition(int x, int y);
 // Rows of automatic placement and lines of text are this many pixels apart (default 20).
 void tlSetSpacing(int pixels);
+// For windows whose pixels are finer than the mouse's units (default 1).
 void tlSetScale(int factor); // mouse positions are divided by it; a factor below 1 is ignored
 
 // ---- Drawing (needs the current GL context and the window layer's drawing-area size) ----
@@ -206,6 +208,8 @@ void tlSetScale(int factor); // mouse positions are divided by it; a factor belo
 void tlDraw();
 // Sets the colour of the glyphs drawn next (inside tlDraw's state: for custom drawing code).
 void SetColor(float r, float g, float b);
+// Draws the glyph of code in the current colour with its cell's top-left corner at (x, y), plus
+// the panel offset (inside tlDraw's state: for custom drawing code).
 void drawChar(int x, int y, int code); // codes outside 32..159 draw nothing
 // Draws glyph back in the back colour, then (unless front is 0) glyph front in the front colour, in
 // the cell whose bottom-left corner is (x, y).

@@ -134,10 +134,13 @@ void SplitVector(vec3 v, vec3 n, vec3 *parallel, vec3 *perpendicular);
 
 // ---- Conversions ----
 
+// The point v as a homogeneous vector.
 vec4 vec3tovec4(vec3 v); // w = 1
+// The first three components of v.
 vec3 vec4tovec3(vec4 v); // w dropped, not divided by
 // The affine matrix with a as its upper-left block, no translation and 0, 0, 0, 1 as bottom row.
 mat4 mat3tomat4(mat3 a);
+// The rotation and scale part of a.
 mat3 mat4tomat3(mat4 a); // upper-left 3x3 block
 
 // ---- Transform matrices (angles in radians, counter-clockwise seen from the axis's tip) ----
@@ -158,6 +161,7 @@ mat4 S(float sx, float sy, float sz);
 mat4 S(float s);
 // Scaling by s.x, s.y, s.z along the axes.
 mat4 S(vec3 s);
+// The matrix of the cross product with v.
 mat4 CrossMatrix(vec3 v); // upper-left block M satisfies M*u = cross(v, u); row 3 is zero
 // a + b, element by element.
 mat4 MatrixAdd(mat4 a, mat4 b);
@@ -209,9 +213,11 @@ mat4 transpose(mat4 a);
 mat3 TransposeMat3(mat3 a);
 // Same as TransposeMat3.
 mat3 transpose(mat3 a);
+// The inverse of a.
 mat3 InvertMat3(mat3 a); // nine NaNs when singular
 // Same as InvertMat3.
 mat3 inverse(mat3 a);
+// The inverse of a.
 mat4 InvertMat4(mat4 a); // no singularity test: infinities and NaNs when singular
 // Same as InvertMat4.
 mat4 inverse(mat4 a);
