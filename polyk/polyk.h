@@ -89,7 +89,6 @@ int polykGetNumIndices();
 void polykDisposeData();
 
 // ---- Matrix stack (its top transforms every emitted vertex; reset by polykBegin) ----
-
 // Every operation multiplies on the right, so the one given last acts on the vertices first.
 
 // Pushes a copy of the current matrix; the stack grows without limit (beyond 10 entries it prints
