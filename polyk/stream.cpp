@@ -3,7 +3,6 @@
 #include "matrix_stack.h"
 #include "stream_state.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,7 +34,7 @@ bool resizeFloats(float *&array, int vertices, int perVertex) {
 
 void grow() {
     Stream &s = gStream;
-    if (s.allocatedVertices > INT_MAX / 2) fatalGrowthFailure();
+    if (2LL * s.allocatedVertices > maxStreamVertices()) fatalGrowthFailure();
     const int grown = s.allocatedVertices * 2;
     const bool ok = resizeFloats(s.gVertices, grown, 3) && resizeFloats(s.gNormals, grown, 3) &&
                     resizeFloats(s.gTexCoord, grown, 2) && resizeFloats(s.gColors, grown, 3);

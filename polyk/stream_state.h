@@ -34,6 +34,13 @@ void setReallocFunction(ReallocFunction function); // null restores the standard
 // Only a hint; nothing changes where the system does not support it.
 void adviseHugePages(void *pointer, std::size_t bytes);
 
+// The most vertices a stream may hold: growth past it fails as a failed allocation would. It is
+// the largest int, or fewer where the four arrays at that size would take more than half of the
+// machine's physical memory: an overcommitting system would grant such a block and end the
+// process when it is touched, where this limit reports the documented failure instead.
+long long maxStreamVertices();
+void setMaxStreamVertices(long long vertices); // for tests; 0 restores the machine's limit
+
 // Prints "fatal error, could not realloc!" on standard output and ends the program with status 1.
 [[noreturn]] void fatalGrowthFailure();
 
