@@ -5,12 +5,16 @@
 #include <GL/glcorearb.h>
 
 // The whole file as a zero-terminated string from malloc (the caller frees it), or null when
-// the name is null or the file is not a readable regular file. An empty file gives "".
+// the name is null, the file is not a readable regular file or memory runs out. The file is read
+// to its end whatever size the system reports (files under /proc report 0). An empty file gives
+// "". A NUL byte in the file ends the string early: the rest is in the buffer but out of sight.
 char *readFile(const char *file);
 
 // Read, compile and link a program from shader files and make it current. Returns the program
 // name, or 0 when the vertex or fragment file cannot be read. A geometry or tessellation file
 // that cannot be read is reported and its stage left out. Null names stand for absent stages.
+// A file holding a NUL byte counts as unreadable, reported as "<file> holds a NUL byte at offset
+// <n>; it is not compiled." (n counts bytes from 0), instead of compiling what precedes it.
 GLuint loadShaders(const char *vertFileName, const char *fragFileName);
 GLuint loadShadersG(const char *vertFileName, const char *fragFileName, const char *geomFileName);
 GLuint loadShadersGT(const char *vertFileName, const char *fragFileName, const char *geomFileName,
