@@ -83,7 +83,10 @@ vec3 cross(vec3 a, vec3 b);
 float dot(vec3 a, vec3 b);
 float dot(vec4 a, vec4 b);
 vec3 ScalarMult(vec3 v, float s);
-float Norm(vec3 v);
+float Norm(vec3 v); // its squares under- and overflow as floats do
+// v divided by its length. Vectors so tiny or huge that their squares would under- or overflow
+// are scaled by a power of two first, so they too give the unit vector; the zero vector and
+// vectors with an infinite or NaN component give NaNs.
 vec3 normalize(vec3 v);
 // Unit normal of the triangle p1, p2, p3, facing a viewer who sees the corners counter-clockwise.
 vec3 CalcNormalVector(vec3 p1, vec3 p2, vec3 p3);
