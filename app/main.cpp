@@ -2,7 +2,6 @@
 // the scene shaders from the program's own directory, builds the scene and runs the event loop.
 #include "umbrix_app.h"
 
-#include "tackle.h"
 #include "wren.h"
 
 int main(int argc, char **argv) {
@@ -12,7 +11,7 @@ int main(int argc, char **argv) {
     glutKeyboardFunc(key);
     glutMouseFunc(mouse);
     glutMotionFunc(drag);
-    program = loadShaders("simple.vert", "simple.frag");
+    program = loadSceneProgram("simple.vert", "simple.frag");
     buildScene();
     glutMainLoop();
     return 0;

@@ -1,7 +1,6 @@
-// The start-up sequence around the scene program: the window before it, the scene after it.
+// The demo window, and the start-up sequence for tools: window, scene program, scene.
 #include "umbrix_app.h"
 
-#include "tackle.h"
 #include "wren.h"
 
 void openDemoWindow() {
@@ -11,23 +10,13 @@ void openDemoWindow() {
     glutCreateWindow("shadow volumes");
 }
 
-void buildScene() {
-    uploadCamera();
-    setBaselineState();
-    buildStaticModels();
-    uploadFloorTexture();
-    createModeButtons();
-    setupOccluder();
-    shadow = makeShadowVolume(&shadower, lightpos, 10);
-}
-
 unsigned int startSceneForTools(const char *programName, const char *vertexShader,
                                 const char *fragmentShader) {
     char *argv[] = {const_cast<char *>(programName), nullptr};
     int argc = 1;
     glutInit(&argc, argv);
     openDemoWindow();
-    program = loadShaders(vertexShader, fragmentShader);
+    program = loadSceneProgram(vertexShader, fragmentShader);
     buildScene();
     return program;
 }

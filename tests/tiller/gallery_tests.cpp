@@ -24,7 +24,7 @@ void buildGallery() {
     tlCreateDisplayFloat(130, 140, "Level ", &level);
     tlCreateButton(0, 168, "Button", nothing);
     int pressed = tlCreateButton(90, 168, "Pressed", nothing);
-    items[pressed]->state = 1;
+    toolkit.items[pressed]->state = 1;
     tlCreateSteppers(0, 194, &count);
     tlCreateDisplayInt(30, 194, "Count ", &count);
     tlCreateColorBox(0, 222, &red, &green, &blue);
