@@ -3,11 +3,11 @@
 
 #include "wren.h"
 
-void openDemoWindow() {
+bool openDemoWindow() {
     glutInitWindowSize(512, 512);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutInitContextVersion(3, 2);
-    glutCreateWindow("shadow volumes");
+    return glutCreateWindow("shadow volumes") != 0;
 }
 
 unsigned int startSceneForTools(const char *programName, const char *vertexShader,
@@ -15,7 +15,7 @@ unsigned int startSceneForTools(const char *programName, const char *vertexShade
     char *argv[] = {const_cast<char *>(programName), nullptr};
     int argc = 1;
     glutInit(&argc, argv);
-    openDemoWindow();
+    if (!openDemoWindow()) return 0;
     program = loadSceneProgram(vertexShader, fragmentShader);
     buildScene();
     return program;

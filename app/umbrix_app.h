@@ -48,8 +48,8 @@ extern mat4 projectionMatrix;
 // ---- Start-up, in the order main() performs it ----
 
 // After glutInit: the 512 x 512 window "shadow volumes" with a 3.2 core context with depth and
-// stencil, left current.
-void openDemoWindow();
+// stencil, left current. False when no window could be made (wren said why).
+bool openDemoWindow();
 // Loads the scene program as loadShaders does and makes it current. What the loader writes on
 // standard error goes there as usual and is also kept when the program is not usable (0, or it
 // did not link), to be shown in the window. Returns the program, 0 when it did not load.
@@ -62,7 +62,8 @@ const char *sceneProgramProblem();
 void buildScene();
 
 // The demo's window and scene without its callbacks and event loop, with the shaders read from
-// the given files (for tests and benchmarks). Returns the scene program, 0 when it did not load.
+// the given files (for tests and benchmarks). Returns the scene program, 0 when it did not load
+// or no window could be made.
 unsigned int startSceneForTools(const char *programName, const char *vertexShader,
                                 const char *fragmentShader);
 

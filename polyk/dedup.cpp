@@ -1,8 +1,17 @@
-// Vertex de-duplication with an open-addressing hash table keyed on all eleven floats under a
-// per-process key, so the cost stays linear however the vertices are distributed. Repeats in a
-// triangle stream are mostly close to their first occurrence, so a small direct-mapped cache of
-// recently seen vertices answers most lookups before the large table (and its cache misses) is
-// consulted.
+// Vertex de-duplication. Each part of the machinery is kept for a figure of the benchmark
+// (bench/polyk, fastest of 9 repetitions, ms, bezier_1M / sphere_4M, measured with the part taken
+// out; all parts in: 30 / 125):
+// - An open-addressing hash table keyed on all eleven floats under a per-process key: the cost
+//   stays linear however the vertices are distributed. With the former fixed key, 40k distinct
+//   vertices crafted to collide took 14.7 s against 4 ms for an ordinary 40k; keyed, the crafted
+//   1M stream runs at 0.9-1.2 times an ordinary one of the same size.
+// - A small direct-mapped cache of recently seen vertices: repeats in a triangle stream are
+//   mostly close to their first occurrence, and it answers them before the large table (and its
+//   cache misses) is consulted. Without it: 33 / 152.
+// - Prefetching, a block ahead, of the table lines new vertices will probe and of the earlier
+//   vertices repeats will be compared with. Without it: 31-39 / 181-188.
+// - Huge pages for the table and the index array, so first touches fault once per 2 MiB
+//   (memory.cpp, arrays_to_elements.cpp). Without them: 31-32 / 139-145.
 #include "polyk_dedup.h"
 #include "stream_state.h"
 

@@ -63,13 +63,22 @@ extern "C" {
 #endif
 
 void glutInit(int *argcp, char **argv);
-void glutInitWindowSize(int width, int height); // the window system limits it (X: 1 to 32767)
+// Each side is brought into what the window system and the GL can show (at least 1; X: at most
+// 32767 and the GL's largest viewport); glutGet tells the size the window got.
+void glutInitWindowSize(int width, int height);
 void glutInitWindowPosition(int x, int y);
 void glutInitDisplayMode(unsigned int mode);
 void glutInitContextVersion(int major, int minor);
+// The new window's number (1 for the first), its context current; 0 when no window could be
+// made (no display, no GLX, no suitable visual, no 3.2 core context: said on stderr).
 int glutCreateWindow(const char *title);
 
+// The layer makes the context current, calls the display callback and then presents (swaps)
+// the frame itself: a display callback need not call glutSwapBuffers.
 void glutDisplayFunc(void (*func)(void));
+// Called once when glutMainLoop starts and after every resize. On a resize the layer first sets
+// the viewport to the whole window and prints "Resize to <width> <height>\n" (printf's %f) on
+// standard output.
 void glutReshapeFunc(void (*func)(int width, int height));
 void glutKeyboardFunc(void (*func)(unsigned char key, int x, int y));
 void glutKeyboardUpFunc(void (*func)(unsigned char key, int x, int y));
@@ -77,19 +86,22 @@ void glutMouseFunc(void (*func)(int button, int state, int x, int y));
 void glutMotionFunc(void (*func)(int x, int y));
 void glutPassiveMotionFunc(void (*func)(int x, int y));
 
+// Returns when the loop is told to stop, and at once when no window is open (none could be
+// made, or all were closed), as nothing could then ever call the program.
 void glutMainLoop(void);
 void glutCheckEvents(void);
 void glutPostRedisplay(void);
-void glutSwapBuffers(void);
+void glutSwapBuffers(void); // does nothing: the frame is presented after the display callback
 void glutRepeatingTimer(int millis);
 int glutGet(int query);
+// UTF-8: ill-formed bytes are shown as U+FFFD, and a title is cut at 64 KiB.
 void glutSetWindowTitle(const char *title);
 void glutExit(void);
 
 char glutKeyIsDown(unsigned char c);
 char glutMouseIsDown(unsigned char c);
 
-void glutWarpPointer(int x, int y);
+void glutWarpPointer(int x, int y); // no effect where the window system cannot move the pointer
 void glutShowCursor(void);
 void glutHideCursor(void);
 void glutFullScreen(void);
@@ -97,7 +109,7 @@ void glutExitFullScreen(void);
 void glutToggleFullScreen(void);
 
 // Start-up services, both called by glutInit.
-void CreateMenu(void); // installs the application menu ("Quit", "Hide")
+void CreateMenu(void); // the application menu's keys: Control-Q ends the loop, Control-H hides
 void home(void);       // makes the directory holding the program the working directory
 
 #ifdef __cplusplus
