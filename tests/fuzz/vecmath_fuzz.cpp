@@ -1,12 +1,14 @@
 // vecmath against a double-precision reference: for fuzzed finite inputs every result lies
 // within the rounding error that single precision allows for the way it is computed (a few units
 // of 2^-24 of the sum of the magnitudes of the terms), and normalize gives a unit vector
-// whatever the magnitude of a finite, non-zero input.
+// whatever the magnitude of a finite, non-zero input; inverses of matrices that are not close to
+// singular agree with the exact inverse as closely as their condition number allows.
 #include "fuzz_check.h"
 #include "vecmath.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -103,19 +105,91 @@ void checkProducts(FuzzedDataProvider &input) {
     }
 }
 
+// Inverse of an n x n row-major matrix in double precision by Gauss-Jordan elimination with
+// partial pivoting; false when it is singular to double precision.
+template <int N> bool invertExactly(const float *a, double (&inverse)[N][N]) {
+    double work[N][2 * N];
+    for (int i = 0; i < N; ++i) {
+        for (int j = 0; j < N; ++j) {
+            work[i][j] = a[N * i + j];
+            work[i][N + j] = i == j;
+        }
+    }
+    for (int column = 0; column < N; ++column) {
+        int pivot = column;
+        for (int i = column + 1; i < N; ++i) {
+            if (std::fabs(work[i][column]) > std::fabs(work[pivot][column])) pivot = i;
+        }
+        if (work[pivot][column] == 0) return false;
+        for (int j = 0; j < 2 * N; ++j) std::swap(work[column][j], work[pivot][j]);
+        const double scale = work[column][column];
+        for (int j = 0; j < 2 * N; ++j) work[column][j] /= scale;
+        for (int i = 0; i < N; ++i) {
+            if (i == column) continue;
+            const double factor = work[i][column];
+            for (int j = 0; j < 2 * N; ++j) work[i][j] -= factor * work[column][j];
+        }
+    }
+    for (int i = 0; i < N; ++i) {
+        for (int j = 0; j < N; ++j) inverse[i][j] = work[i][N + j];
+    }
+    return true;
+}
+
+template <int N> double rowSumNorm(const double (&m)[N][N]) {
+    double largest = 0;
+    for (int i = 0; i < N; ++i) {
+        double sum = 0;
+        for (int j = 0; j < N; ++j) sum += std::fabs(m[i][j]);
+        largest = std::max(largest, sum);
+    }
+    return largest;
+}
+
+// The computed inverse x of a agrees with the exact one to within what the condition number of
+// a allows single precision: |x - a^-1| <= c u cond(a) |a^-1| in the row-sum norm.
+template <int N> void checkInverse(const float *a, const float *x) {
+    double exact[N][N], matrix[N][N], error[N][N];
+    if (!invertExactly<N>(a, exact)) return;
+    for (int i = 0; i < N; ++i) {
+        for (int j = 0; j < N; ++j) {
+            matrix[i][j] = a[N * i + j];
+            error[i][j] = x[N * i + j] - exact[i][j];
+        }
+    }
+    const double inverseNorm = rowSumNorm<N>(exact);
+    const double condition = rowSumNorm<N>(matrix) * inverseNorm;
+    if (!(condition < 1e4)) return; // too close to singular for a single-precision answer
+    FUZZ_CHECK(rowSumNorm<N>(error) <= 64 * N * kUnit * condition * inverseNorm + kTiny);
+}
+
+void checkInversion(FuzzedDataProvider &input) {
+    mat4 a;
+    for (float &element : a.m) element = input.ConsumeFloatingPointInRange(-8.0f, 8.0f);
+    const mat4 inverse = InvertMat4(a);
+    checkInverse<4>(a.m, inverse.m);
+    mat3 b;
+    for (int i = 0; i < 9; ++i) b.m[i] = a.m[i];
+    const mat3 inverse3 = InvertMat3(b);
+    checkInverse<3>(b.m, inverse3.m);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    switch (input.ConsumeIntegralInRange(0, 2)) {
+    switch (input.ConsumeIntegralInRange(0, 3)) {
     case 0:
         checkDotAndCross(input);
         break;
     case 1:
         checkNormAndNormalize(input);
         break;
-    default:
+    case 2:
         checkProducts(input);
+        break;
+    default:
+        checkInversion(input);
         break;
     }
     return 0;
