@@ -47,6 +47,11 @@ function(umbrix_library name)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     umbrix_warnings(${name})
+    # One member holding everything: see MergeArchive.cmake.
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DARCHIVE=$<TARGET_FILE:${name}> -DAR=${CMAKE_AR}
+                -DLINKER=${CMAKE_LINKER} -P ${PROJECT_SOURCE_DIR}/cmake/MergeArchive.cmake
+        VERBATIM)
 
     install(TARGETS ${name} EXPORT UmbrixTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
     install(FILES ${name}.h ${ARG_PUBLIC_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/umbrix)

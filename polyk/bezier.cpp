@@ -1,6 +1,7 @@
 // Bicubic Bezier patches: evaluation with normals from the surface derivatives, tessellation of
 // a patch into the open stream, and a de-duplicated model from a range of patches.
 #include "polyk.h"
+#include "stream_state.h"
 
 #include <cmath>
 #include <cstdio>
@@ -52,6 +53,25 @@ float nudged(float t) {
     return static_cast<float>((static_cast<double>(t) + 0.1) * 0.9);
 }
 
+// The next sample parameter, summed in single precision; where the step is too small to change
+// the sum the parameter moves on by one unit in the last place instead.
+float nextParameter(float t, float step) {
+    const float next = t + step;
+    return next != t ? next : std::nextafter(t, 2.0f);
+}
+
+// Cells along each side of a patch: the parameters 0, step, 2 step, ... below 1. Counting stops
+// once the patch could not fit in any stream, the count then reporting just that.
+long long cellsPerSide(float step) {
+    const long long most = static_cast<long long>(
+        std::sqrt(static_cast<double>(polyk_detail::maxStreamVertices()) / 6.0) + 1);
+    long long cells = 0;
+    for (float t = 0; static_cast<double>(t) < 1.0 && cells <= most; t = nextParameter(t, step)) {
+        ++cells;
+    }
+    return cells;
+}
+
 struct Sample {
     vec3 position, normal;
 };
@@ -85,9 +105,15 @@ void polykBuildBezier(vec3 *points, int *patchIndices, float step) {
     // A step that is not positive would never reach the patch edge; an infinite one gives no
     // finite cell.
     if (!(step > 0) || !std::isfinite(step)) return;
-    for (float u = 0; static_cast<double>(u) < 1.0; u += step) {
+    const long long cells = cellsPerSide(step);
+    if (polykGetNumVertices() + 6 * cells * cells > polyk_detail::maxStreamVertices()) {
+        polyk_detail::fatalGrowthFailure(); // could never fit in a stream
+    }
+    float u = 0;
+    for (long long i = 0; i < cells; ++i, u = nextParameter(u, step)) {
         const float u1 = u + step;
-        for (float v = 0; static_cast<double>(v) < 1.0; v += step) {
+        float v = 0;
+        for (long long j = 0; j < cells; ++j, v = nextParameter(v, step)) {
             const float v1 = v + step;
             const Sample c00 = sample(points, patchIndices, u, v);
             const Sample c10 = sample(points, patchIndices, u1, v);

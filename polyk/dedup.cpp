@@ -1,13 +1,26 @@
-// Vertex de-duplication with an open-addressing hash table keyed on all eleven floats, so the
-// cost stays linear however the positions are distributed. Repeats in a triangle stream are
-// mostly close to their first occurrence, so a small direct-mapped cache of recently seen
-// vertices answers most lookups before the large table (and its cache misses) is consulted.
+// Vertex de-duplication. Each part of the machinery is kept for a figure of the benchmark
+// (bench/polyk, fastest of 9 repetitions, ms, bezier_1M / sphere_4M, measured with the part taken
+// out; all parts in: 30 / 125):
+// - An open-addressing hash table keyed on all eleven floats under a per-process key: the cost
+//   stays linear however the vertices are distributed. With the former fixed key, 40k distinct
+//   vertices crafted to collide took 14.7 s against 4 ms for an ordinary 40k; keyed, the crafted
+//   1M stream runs at 0.9-1.2 times an ordinary one of the same size.
+// - A small direct-mapped cache of recently seen vertices: repeats in a triangle stream are
+//   mostly close to their first occurrence, and it answers them before the large table (and its
+//   cache misses) is consulted. Without it: 33 / 152.
+// - Prefetching, a block ahead, of the table lines new vertices will probe and of the earlier
+//   vertices repeats will be compared with. Without it: 31-39 / 181-188.
+// - Huge pages for the table and the index array, so first touches fault once per 2 MiB
+//   (memory.cpp, arrays_to_elements.cpp). Without them: 31-32 / 139-145.
 #include "polyk_dedup.h"
 #include "stream_state.h"
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <sys/random.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,12 +32,51 @@ struct Slot {
 };
 
 // The hash of a vertex over the bit patterns of its eleven floats, with -0 folded onto 0 so that
-// equal values hash alike. Pairs of words offset by fixed random constants are multiplied and
-// the independent products summed (the NH construction), then the bits are mixed.
+// equal values hash alike. Pairs of words offset by key words are multiplied and the independent
+// products summed (the NH construction), then the bits are mixed. The key is drawn afresh by
+// every process: with fixed constants, vertices that all share one hash can be computed in
+// closed form (two pairs with equal second words and a constant sum of first words), and the
+// table's probe chains then make the pass quadratic. Keyed, NH collides for any two inputs
+// chosen without knowledge of the key with probability about 2^-32.
 struct Hashed {
     std::uint32_t hash;
     bool hasNaN;
 };
+
+constexpr int kKeyWords = 12;
+
+// splitmix64: spreads one 64-bit seed over the key words.
+std::uint64_t nextKeyWord(std::uint64_t &state) {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ull);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+// The system's random source; where it cannot answer, the clock, the process id and an address
+// (randomised by the loader) still make the key differ from run to run.
+std::uint64_t processSeed() {
+    std::uint64_t seed = 0;
+    if (getrandom(&seed, sizeof seed, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof seed)) {
+        return seed;
+    }
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    return static_cast<std::uint64_t>(now) ^ (static_cast<std::uint64_t>(getpid()) << 32) ^
+           reinterpret_cast<std::uintptr_t>(&seed);
+}
+
+struct HashKey {
+    std::uint32_t words[kKeyWords];
+    HashKey() {
+        std::uint64_t state = processSeed();
+        for (std::uint32_t &word : words) word = static_cast<std::uint32_t>(nextKeyWord(state));
+    }
+};
+
+const HashKey &hashKey() {
+    static const HashKey key;
+    return key;
+}
 
 inline std::uint32_t keyBits(float value, std::uint32_t &nanSeen) {
     std::uint32_t bits;
@@ -33,18 +85,16 @@ inline std::uint32_t keyBits(float value, std::uint32_t &nanSeen) {
     return (bits << 1) == 0 ? 0 : bits;
 }
 
-inline Hashed hashVertex(const polykVertexSource &source, int k) {
-    static constexpr std::uint32_t kOffsets[12] = {
-        0x8d3b5e1fu, 0x2c6a9f47u, 0xe1b7c3d5u, 0x4f9a2e63u, 0xb5c81d29u, 0x73e4a6b1u,
-        0x19d2f08bu, 0xc6a3e975u, 0x5e7b1c3fu, 0xa4d9862du, 0x3b1fe4c7u, 0xd86c5a93u};
+inline Hashed hashVertex(const polykVertexSource &source, int k, const HashKey &key) {
     const float *p = source.positions + 3 * k, *n = source.normals + 3 * k;
     const float *c = source.colors + 3 * k, *t = source.texCoords + 2 * k;
-    const float values[12] = {p[0], p[1], p[2], n[0], n[1], n[2], c[0], c[1], c[2], t[0], t[1], 0};
+    const float values[kKeyWords] = {p[0], p[1], p[2], n[0], n[1], n[2],
+                                     c[0], c[1], c[2], t[0], t[1], 0};
     std::uint32_t nanSeen = 0;
     std::uint64_t h = 0;
-    for (int i = 0; i < 12; i += 2) {
-        const std::uint32_t low = keyBits(values[i], nanSeen) + kOffsets[i];
-        const std::uint32_t high = keyBits(values[i + 1], nanSeen) + kOffsets[i + 1];
+    for (int i = 0; i < kKeyWords; i += 2) {
+        const std::uint32_t low = keyBits(values[i], nanSeen) + key.words[i];
+        const std::uint32_t high = keyBits(values[i + 1], nanSeen) + key.words[i + 1];
         h += static_cast<std::uint64_t>(low) * high;
     }
     h ^= h >> 33;
@@ -186,11 +236,12 @@ int polykDeduplicateVertices(polykVertexSource source, int count, polykVertexTar
     Table table;
     if (!table.init(initialCapacity(count))) return -1;
     RecentVertices recent;
+    const HashKey &key = hashKey();
     Hashed block[kBlock];
     std::uint32_t unique = 0;
     for (int start = 0; start < count; start += kBlock) {
         const int end = count - start < kBlock ? count : start + kBlock;
-        for (int k = start; k < end; ++k) block[k - start] = hashVertex(source, k);
+        for (int k = start; k < end; ++k) block[k - start] = hashVertex(source, k, key);
         for (int k = start; k < end; ++k) {
             const Hashed &h = block[k - start];
             if (h.hasNaN) continue;

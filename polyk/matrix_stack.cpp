@@ -13,28 +13,35 @@ namespace {
 
 constexpr int kInitialMatrices = 10;
 
-mat4 *gMatrixStack = nullptr;
-int allocatedMatrices = 0;
-int numMatrices = 0;
+// The stack; its top, entry numMatrices - 1, is the current matrix. polykBegin resets it to one
+// identity matrix. (gMatrixStack keeps its documented name, g prefix included.)
+struct MatrixStack {
+    mat4 *gMatrixStack = nullptr; // entry 0 is the bottom
+    int allocatedMatrices = 0;    // capacity, in matrices
+    int numMatrices = 0;          // entries in use, at least 1 once the stack exists
+};
+
+MatrixStack gStack;
 
 void ensureStack() {
-    if (!gMatrixStack) resetMatrixStack();
+    if (!gStack.gMatrixStack) resetMatrixStack();
 }
 
 } // namespace
 
 void resetMatrixStack() {
-    std::free(gMatrixStack);
-    gMatrixStack = static_cast<mat4 *>(reallocate(nullptr, kInitialMatrices * sizeof(mat4)));
-    if (!gMatrixStack) fatalGrowthFailure();
-    allocatedMatrices = kInitialMatrices;
-    numMatrices = 1;
-    gMatrixStack[0] = IdentityMatrix();
+    MatrixStack &s = gStack;
+    std::free(s.gMatrixStack);
+    s.gMatrixStack = static_cast<mat4 *>(reallocate(nullptr, kInitialMatrices * sizeof(mat4)));
+    if (!s.gMatrixStack) fatalGrowthFailure();
+    s.allocatedMatrices = kInitialMatrices;
+    s.numMatrices = 1;
+    s.gMatrixStack[0] = IdentityMatrix();
 }
 
 mat4 &currentMatrix() {
     ensureStack();
-    return gMatrixStack[numMatrices - 1];
+    return gStack.gMatrixStack[gStack.numMatrices - 1];
 }
 
 } // namespace polyk_detail
@@ -43,23 +50,24 @@ using namespace polyk_detail;
 
 void polykPushMatrix() {
     ensureStack();
-    if (numMatrices + 1 > allocatedMatrices) {
-        if (allocatedMatrices > INT_MAX / 2) fatalGrowthFailure();
-        const int grown = allocatedMatrices * 2;
-        void *resized = reallocate(gMatrixStack, static_cast<std::size_t>(grown) * sizeof(mat4));
+    MatrixStack &s = gStack;
+    if (s.numMatrices + 1 > s.allocatedMatrices) {
+        if (s.allocatedMatrices > INT_MAX / 2) fatalGrowthFailure();
+        const int grown = s.allocatedMatrices * 2;
+        void *resized = reallocate(s.gMatrixStack, static_cast<std::size_t>(grown) * sizeof(mat4));
         if (!resized) fatalGrowthFailure();
-        gMatrixStack = static_cast<mat4 *>(resized);
-        allocatedMatrices = grown;
-        std::printf("realloc to %d matrices\n", allocatedMatrices);
+        s.gMatrixStack = static_cast<mat4 *>(resized);
+        s.allocatedMatrices = grown;
+        std::printf("realloc to %d matrices\n", s.allocatedMatrices);
     }
-    gMatrixStack[numMatrices] = gMatrixStack[numMatrices - 1];
-    ++numMatrices;
+    s.gMatrixStack[s.numMatrices] = s.gMatrixStack[s.numMatrices - 1];
+    ++s.numMatrices;
 }
 
 void polykPullMatrix() {
     ensureStack();
-    --numMatrices;
-    if (numMatrices < 1) numMatrices = 1;
+    --gStack.numMatrices;
+    if (gStack.numMatrices < 1) gStack.numMatrices = 1;
 }
 
 void polykPopMatrix() {

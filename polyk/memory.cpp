@@ -1,10 +1,13 @@
-// Allocation and the one fatal error of the builder.
+// Allocation, the stream size limit and the one fatal error of the builder.
 #include "stream_state.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace polyk_detail {
 
@@ -34,6 +37,23 @@ void adviseHugePages(void *pointer, std::size_t bytes) {
     (void)pointer;
     (void)bytes;
 #endif
+}
+
+namespace {
+long long gMaxStreamVertices = 0; // 0: derived from the machine
+} // namespace
+
+long long maxStreamVertices() {
+    if (gMaxStreamVertices > 0) return gMaxStreamVertices;
+    constexpr long long kBytesPerVertex = 11 * sizeof(float);
+    const long long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    long long limit = INT_MAX;
+    if (pages > 0 && pageSize > 0) limit = std::min(limit, pages / 2 * pageSize / kBytesPerVertex);
+    return limit;
+}
+
+void setMaxStreamVertices(long long vertices) {
+    gMaxStreamVertices = vertices;
 }
 
 void fatalGrowthFailure() {

@@ -7,7 +7,9 @@
 // All state is module-wide and single-threaded; model calls need a current GL 3.2 context.
 // Nothing returns a status: growth of the stream or the matrix stack is reported on standard
 // output ("realloc to %d vertices", "realloc to %d matrices"); the one fatal error, a failed
-// growth, prints "fatal error, could not realloc!" and ends the program with status 1.
+// growth, prints "fatal error, could not realloc!" and ends the program with status 1. A stream
+// holds at most the largest int in vertices, and fewer where its arrays would take more than half
+// of the machine's physical memory: growth past that limit is a failed growth.
 #pragma once
 
 #include "vecmath.h"
@@ -144,6 +146,9 @@ void polykSetColorName(const char *name);
 void polykSetTexCoordName(const char *name);
 
 // ---- Shapes (add vertices to the open stream; subdivision counts below 1 emit nothing) ----
+// Angles are summed in single precision, one step at a time. A count so fine that a step no
+// longer changes the sum advances the angle by one unit in the last place instead; every loop
+// ends after at most 2 count + 2 angles. A shape larger than a stream can hold is a failed growth.
 
 // An axis-aligned cube of edge size centred on the origin, with face normals and no texture
 // coordinates; counter-clockwise seen from outside.
@@ -184,7 +189,10 @@ void polykDodecahedron(float scale);
 // parameters are nudged toward the interior a bounded number of times, then (0, 0, 1) is used.
 void bez(vec3 *points, int *patchIndices, float u, float v, vec3 *position, vec3 *normal);
 // Adds the triangles of one patch, sampled with the given parameter step, to the open stream.
-// A step that is not positive (or not finite) adds nothing.
+// A step that is not positive (or not finite) adds nothing. Parameters are summed in single
+// precision; where the step no longer changes the sum it advances by one unit in the last place.
+// A patch whose vertices would not fit in a stream is a failed growth, reported before any of
+// its vertices is emitted (so a step of 1e-8 ends the program at once with that message).
 void polykBuildBezier(vec3 *points, int *patchIndices, float step);
 // Builds patches first..last-1 into a de-duplicated model; prints "Loaded %d vertices.".
 // points is the shared array of control points and indices holds sixteen indices into it per

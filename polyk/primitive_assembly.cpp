@@ -10,47 +10,65 @@ namespace polyk_detail {
 
 namespace {
 
-// Three slots, each one pending corner as given (untransformed) with the attributes then current.
-vec3 savedVertex[3], savedNormal[3], savedColor[3];
-vec2 savedTexCoord[3];
+// The pending corners of a quad, fan or strip: three slots, each a corner as given (untransformed)
+// with the attributes current when it was given (the documented names savedVertex, savedNormal,
+// savedColor, savedTexCoord); and the one-level save area that keeps the current attributes
+// while slots are replayed (savedNX ... savedB, NS and NT holding the texture coordinate).
+struct CornerSlots {
+    vec3 savedVertex[3], savedNormal[3], savedColor[3];
+    vec2 savedTexCoord[3];
+    float savedNX, savedNY, savedNZ, savedNS, savedNT, savedR, savedG, savedB;
+};
 
-// One-level save area for the current attributes around replays.
-float savedNX, savedNY, savedNZ, savedNS, savedNT, savedR, savedG, savedB;
+CornerSlots gSlots;
 
 void saveCurrentData(int slot, float x, float y, float z) {
-    savedVertex[slot] = vec3(x, y, z);
-    savedNormal[slot] = vec3(currentNormalsX, currentNormalsY, currentNormalsZ);
-    savedColor[slot] = vec3(currentColorR, currentColorG, currentColorB);
-    savedTexCoord[slot] = SetVec2(currentTexCoordS, currentTexCoordT);
+    const CurrentAttributes &a = current();
+    gSlots.savedVertex[slot] = vec3(x, y, z);
+    gSlots.savedNormal[slot] = vec3(a.currentNormalsX, a.currentNormalsY, a.currentNormalsZ);
+    gSlots.savedColor[slot] = vec3(a.currentColorR, a.currentColorG, a.currentColorB);
+    gSlots.savedTexCoord[slot] = vec2{a.currentTexCoordS, a.currentTexCoordT};
 }
 
 void copySavedData(int from, int to) {
-    savedVertex[to] = savedVertex[from];
-    savedNormal[to] = savedNormal[from];
-    savedColor[to] = savedColor[from];
-    savedTexCoord[to] = savedTexCoord[from];
+    gSlots.savedVertex[to] = gSlots.savedVertex[from];
+    gSlots.savedNormal[to] = gSlots.savedNormal[from];
+    gSlots.savedColor[to] = gSlots.savedColor[from];
+    gSlots.savedTexCoord[to] = gSlots.savedTexCoord[from];
 }
 
+// Makes the slot's normal, texture coordinate and colour current, then emits its position.
 void applySavedData(int slot) {
-    polykNormalv(savedNormal[slot]);
-    polykTexCoord(savedTexCoord[slot].x, savedTexCoord[slot].y);
-    polykColorv(savedColor[slot]);
-    polykVertexInt(savedVertex[slot].x, savedVertex[slot].y, savedVertex[slot].z);
+    CurrentAttributes &a = current();
+    const vec3 &normal = gSlots.savedNormal[slot], &color = gSlots.savedColor[slot];
+    a.currentNormalsX = normal.x;
+    a.currentNormalsY = normal.y;
+    a.currentNormalsZ = normal.z;
+    a.currentTexCoordS = gSlots.savedTexCoord[slot].x;
+    a.currentTexCoordT = gSlots.savedTexCoord[slot].y;
+    a.currentColorR = color.x;
+    a.currentColorG = color.y;
+    a.currentColorB = color.z;
+    const vec3 &p = gSlots.savedVertex[slot];
+    polykVertexInt(p.x, p.y, p.z);
 }
 
 // The eight current attribute values and their places in the save area.
-float *const currentValues[8] = {&currentNormalsX,  &currentNormalsY,  &currentNormalsZ,
-                                 &currentTexCoordS, &currentTexCoordT, &currentColorR,
-                                 &currentColorG,    &currentColorB};
-float *const savedValues[8] = {&savedNX, &savedNY, &savedNZ, &savedNS,
-                               &savedNT, &savedR,  &savedG,  &savedB};
+float CurrentAttributes::*const currentValues[8] = {
+    &CurrentAttributes::currentNormalsX,  &CurrentAttributes::currentNormalsY,
+    &CurrentAttributes::currentNormalsZ,  &CurrentAttributes::currentTexCoordS,
+    &CurrentAttributes::currentTexCoordT, &CurrentAttributes::currentColorR,
+    &CurrentAttributes::currentColorG,    &CurrentAttributes::currentColorB};
+float CornerSlots::*const savedValues[8] = {
+    &CornerSlots::savedNX, &CornerSlots::savedNY, &CornerSlots::savedNZ, &CornerSlots::savedNS,
+    &CornerSlots::savedNT, &CornerSlots::savedR,  &CornerSlots::savedG,  &CornerSlots::savedB};
 
 void SaveState() {
-    for (int i = 0; i < 8; ++i) *savedValues[i] = *currentValues[i];
+    for (int i = 0; i < 8; ++i) gSlots.*savedValues[i] = current().*currentValues[i];
 }
 
 void RestoreState() {
-    for (int i = 0; i < 8; ++i) *currentValues[i] = *savedValues[i];
+    for (int i = 0; i < 8; ++i) current().*currentValues[i] = gSlots.*savedValues[i];
 }
 
 // Emits the given slots with their own attributes, then the new vertex with the current ones.

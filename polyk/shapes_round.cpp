@@ -1,6 +1,7 @@
 // Smooth shapes: ellipsoid and sphere, the two cylinders, the cone and the torus. Loop limits
 // carry small margins so the closing ring at 2 pi is included despite rounding; where a limit has
-// none, rounding decides whether a last segment at about 2 pi is emitted.
+// none, rounding decides whether a last segment at about 2 pi is emitted. Every loop is a sweep
+// (shape_math.h), so its length is bounded by its count whatever the count.
 #include "polyk.h"
 #include "shape_math.h"
 
@@ -29,6 +30,18 @@ void emit(const EllipsoidPoint &point) {
     polykVertexv(point.position);
 }
 
+// Loop limits of the angle sweeps: a whole turn including the closing angle at 2 pi, a turn
+// without margin, and back from 2 pi down to (and including) 0.
+bool closedTurn(float theta) {
+    return theta < kTwoPi + 0.0001;
+}
+bool openTurn(float theta) {
+    return theta < kTwoPi;
+}
+bool backToZero(float theta) {
+    return theta >= -0.001;
+}
+
 } // namespace
 
 void polykEllipsoid(int slices, int stacks, vec3 radii) {
@@ -36,31 +49,29 @@ void polykEllipsoid(int slices, int stacks, vec3 radii) {
     const double dPhi = kPi / stacks;
     const double step = kTwoPi / slices;
 
-    for (float phi = static_cast<float>(-kPi / 2 + dPhi); phi < kPi / 2 - dPhi + 0.0001;
-         phi = advance(phi, dPhi)) {
+    const auto belowNorthRing = [dPhi](float phi) { return phi < kPi / 2 - dPhi + 0.0001; };
+    sweep(static_cast<float>(-kPi / 2 + dPhi), dPhi, stacks, belowNorthRing, [&](float phi) {
         polykMode(POLYK_TRIANGLE_STRIP);
-        const float lower = advance(phi, -dPhi);
-        for (float theta = 0; theta < kTwoPi + 0.0001; theta = advance(theta, step)) {
+        const float lower = static_cast<float>(static_cast<double>(phi) - dPhi);
+        sweep(0, step, slices, closedTurn, [&](float theta) {
             emit(ellipsoidPoint(radii, phi, theta));
             emit(ellipsoidPoint(radii, lower, theta));
-        }
-    }
+        });
+    });
 
     polykMode(POLYK_TRIANGLE_FAN);
     polykNormalv(vec3(0, 1, 0));
     polykVertexv(vec3(0, radii.y, 0));
     const float top = static_cast<float>(kPi / 2 - dPhi);
-    for (float theta = 0; theta < kTwoPi + 0.0001; theta = advance(theta, step)) {
-        emit(ellipsoidPoint(radii, top, theta));
-    }
+    sweep(0, step, slices, closedTurn,
+          [&](float theta) { emit(ellipsoidPoint(radii, top, theta)); });
 
     polykMode(POLYK_TRIANGLE_FAN);
     polykNormalv(vec3(0, -1, 0));
     polykVertexv(vec3(0, -radii.y, 0));
     const float bottom = static_cast<float>(-kPi / 2 + dPhi);
-    for (float theta = static_cast<float>(kTwoPi); theta >= -0.001; theta = advance(theta, -step)) {
-        emit(ellipsoidPoint(radii, bottom, theta));
-    }
+    sweep(static_cast<float>(kTwoPi), -step, slices, backToZero,
+          [&](float theta) { emit(ellipsoidPoint(radii, bottom, theta)); });
 }
 
 void polykSphere(int slices, int stacks, float radius) {
@@ -75,28 +86,27 @@ void cylinder(int slices, float height, float topRadius, float bottomRadius, boo
     const double step = kTwoPi / slices;
 
     polykMode(POLYK_TRIANGLE_STRIP);
-    for (float theta = 0; theta < kTwoPi + 0.0001; theta = advance(theta, step)) {
+    sweep(0, step, slices, closedTurn, [&](float theta) {
         polykNormal(cosOf(theta), 0, sinOf(theta));
         const float t = static_cast<float>(theta / kPi);
         if (textured) polykTexCoord(height, t);
         polykVertexv(ring(bottomRadius, 0, theta));
         if (textured) polykTexCoord(0, t);
         polykVertexv(ring(topRadius, height, theta));
-    }
+    });
 
     polykMode(POLYK_TRIANGLE_FAN);
     polykNormal(0, -1, 0);
     polykVertex(0, 0, 0);
-    for (float theta = 0; theta <= kTwoPi + 0.001; theta = advance(theta, step)) {
-        polykVertexv(ring(bottomRadius, 0, theta));
-    }
+    sweep(
+        0, step, slices, [](float theta) { return theta <= kTwoPi + 0.001; },
+        [&](float theta) { polykVertexv(ring(bottomRadius, 0, theta)); });
 
     polykMode(POLYK_TRIANGLE_FAN);
     polykNormal(0, 1, 0);
     polykVertex(0, height, 0);
-    for (float theta = static_cast<float>(kTwoPi); theta >= -0.001; theta = advance(theta, -step)) {
-        polykVertexv(ring(topRadius, height, theta));
-    }
+    sweep(static_cast<float>(kTwoPi), -step, slices, backToZero,
+          [&](float theta) { polykVertexv(ring(topRadius, height, theta)); });
 }
 
 } // namespace
@@ -118,8 +128,8 @@ void polykCone(int slices, float height, float radius) {
     const vec3 side = normalize(vec3(radius, height, 0));
 
     polykMode(POLYK_TRIANGLES);
-    for (float theta = 0; theta < kTwoPi; theta = advance(theta, step)) {
-        const float previous = advance(theta, -step);
+    sweep(0, step, slices, openTurn, [&](float theta) {
+        const float previous = static_cast<float>(static_cast<double>(theta) - step);
         const vec3 p1 = ring(radius, 0, theta);
         const vec3 p0 = ring(radius, 0, previous);
         const vec3 q1(side.x * cosOf(theta), side.y, side.x * sinOf(theta));
@@ -133,14 +143,12 @@ void polykCone(int slices, float height, float radius) {
         polykVertexv(p1);
         polykVertexv(p0);
         polykVertexv(centre);
-    }
+    });
 
     polykMode(POLYK_TRIANGLE_FAN);
     polykNormalv(down);
     polykVertexv(centre);
-    for (float theta = 0; theta < kTwoPi; theta = advance(theta, step)) {
-        polykVertexv(ring(radius, 0, theta));
-    }
+    sweep(0, step, slices, openTurn, [&](float theta) { polykVertexv(ring(radius, 0, theta)); });
 }
 
 void polykDoughnut(float tubeRadius, float ringRadius, int sides, int rings) {

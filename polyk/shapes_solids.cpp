@@ -9,26 +9,39 @@ struct Triangle {
     int a, b, c;
 };
 
-const vec3 odata[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-const Triangle ondex[8] = {{0, 4, 2}, {1, 2, 4}, {0, 3, 4}, {1, 4, 3},
-                           {0, 2, 5}, {1, 5, 2}, {0, 5, 3}, {1, 3, 5}};
+// Each solid is a vertex table and a triangle table of indices into it (documented as odata and
+// ondex for the octahedron, idata and iIndex for the icosahedron, tdata and tndex for the
+// tetrahedron).
+const vec3 octahedronVertices[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                    {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
+const Triangle octahedronTriangles[8] = {{0, 4, 2}, {1, 2, 4}, {0, 3, 4}, {1, 4, 3},
+                                         {0, 2, 5}, {1, 5, 2}, {0, 5, 3}, {1, 3, 5}};
 
+// The icosahedron's vertices lie on three golden rectangles with half sides X and Z.
 constexpr float X = 0.5257311f;
 constexpr float Z = 0.8506508f;
-const vec3 idata[12] = {{-X, 0, Z}, {X, 0, Z},   {-X, 0, -Z}, {X, 0, -Z}, {0, Z, X},  {0, Z, -X},
-                        {0, -Z, X}, {0, -Z, -X}, {Z, X, 0},   {-Z, X, 0}, {Z, -X, 0}, {-Z, -X, 0}};
-const Triangle iIndex[20] = {{0, 4, 1},  {0, 9, 4},  {9, 5, 4},  {4, 5, 8},  {4, 8, 1},
-                             {8, 10, 1}, {8, 3, 10}, {5, 3, 8},  {5, 2, 3},  {2, 7, 3},
-                             {7, 10, 3}, {7, 6, 10}, {7, 11, 6}, {11, 0, 6}, {0, 1, 6},
-                             {6, 1, 10}, {9, 0, 11}, {9, 11, 2}, {9, 2, 5},  {7, 2, 11}};
+const vec3 icosahedronVertices[12] = {{-X, 0, Z}, {X, 0, Z},  {-X, 0, -Z}, {X, 0, -Z},
+                                      {0, Z, X},  {0, Z, -X}, {0, -Z, X},  {0, -Z, -X},
+                                      {Z, X, 0},  {-Z, X, 0}, {Z, -X, 0},  {-Z, -X, 0}};
+const Triangle icosahedronTriangles[20] = {
+    {0, 4, 1}, {0, 9, 4},  {9, 5, 4},  {4, 5, 8},  {4, 8, 1},  {8, 10, 1}, {8, 3, 10},
+    {5, 3, 8}, {5, 2, 3},  {2, 7, 3},  {7, 10, 3}, {7, 6, 10}, {7, 11, 6}, {11, 0, 6},
+    {0, 1, 6}, {6, 1, 10}, {9, 0, 11}, {9, 11, 2}, {9, 2, 5},  {7, 2, 11}};
 
-constexpr float Tc = 1.7320508f;
-const vec3 tdata[4] = {{Tc, Tc, Tc}, {Tc, -Tc, -Tc}, {-Tc, Tc, -Tc}, {-Tc, -Tc, Tc}};
-const Triangle tndex[4] = {{0, 1, 3}, {2, 1, 0}, {3, 2, 0}, {1, 2, 3}};
+// The tetrahedron's vertices: alternate corners of a cube of half side sqrt(3) (in single
+// precision).
+constexpr float kSqrt3 = 1.7320508f;
+const vec3 tetrahedronVertices[4] = {{kSqrt3, kSqrt3, kSqrt3},
+                                     {kSqrt3, -kSqrt3, -kSqrt3},
+                                     {-kSqrt3, kSqrt3, -kSqrt3},
+                                     {-kSqrt3, -kSqrt3, kSqrt3}};
+const Triangle tetrahedronTriangles[4] = {{0, 1, 3}, {2, 1, 0}, {3, 2, 0}, {1, 2, 3}};
 
-const int faces[6][4] = {{0, 1, 2, 3}, {3, 2, 6, 7}, {7, 6, 5, 4},
-                         {4, 5, 1, 0}, {5, 6, 2, 1}, {7, 4, 0, 3}};
-const vec3 n[6] = {{-1, 0, 0}, {0, 1, 0}, {1, 0, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+// The cube: four corner numbers per face and the face normals (documented as faces and n).
+const int cubeFaces[6][4] = {{0, 1, 2, 3}, {3, 2, 6, 7}, {7, 6, 5, 4},
+                             {4, 5, 1, 0}, {5, 6, 2, 1}, {7, 4, 0, 3}};
+const vec3 cubeFaceNormals[6] = {{-1, 0, 0}, {0, 1, 0}, {1, 0, 0},
+                                 {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
 
 // One table triangle, scaled; its normal follows from its winding.
 void drawtriangle(int i, const vec3 *vertices, const Triangle *triangles, float scale) {
@@ -85,21 +98,21 @@ void polykCube(float size) {
                              {h, -h, -h},  {h, -h, h},  {h, h, h},  {h, h, -h}};
     polykMode(POLYK_QUADS);
     for (int i = 5; i >= 0; --i) {
-        polykNormalv(n[i]);
-        for (int corner : faces[i]) polykVertexv(corners[corner]);
+        polykNormalv(cubeFaceNormals[i]);
+        for (int corner : cubeFaces[i]) polykVertexv(corners[corner]);
     }
 }
 
 void polykTetrahedron(float scale) {
-    drawSolid(tdata, tndex, 4, scale);
+    drawSolid(tetrahedronVertices, tetrahedronTriangles, 4, scale);
 }
 
 void polykOctahedron(float scale) {
-    drawSolid(odata, ondex, 8, scale);
+    drawSolid(octahedronVertices, octahedronTriangles, 8, scale);
 }
 
 void polykIcosahedron(float scale) {
-    drawSolid(idata, iIndex, 20, scale);
+    drawSolid(icosahedronVertices, icosahedronTriangles, 20, scale);
 }
 
 void polykDodecahedron(float scale) {

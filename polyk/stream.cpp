@@ -3,21 +3,17 @@
 #include "matrix_stack.h"
 #include "stream_state.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
 namespace polyk_detail {
-
-float currentNormalsX = 0, currentNormalsY = 0, currentNormalsZ = 0;
-float currentColorR = 0, currentColorG = 0, currentColorB = 0;
-float currentTexCoordS = 0, currentTexCoordT = 0;
 
 namespace {
 
 constexpr int kInitialVertices = 1000;
 
 Stream gStream;
+CurrentAttributes gCurrent;
 
 float *allocateFloats(int vertices, int perVertex) {
     const std::size_t bytes = static_cast<std::size_t>(vertices) * perVertex * sizeof(float);
@@ -35,7 +31,7 @@ bool resizeFloats(float *&array, int vertices, int perVertex) {
 
 void grow() {
     Stream &s = gStream;
-    if (s.allocatedVertices > INT_MAX / 2) fatalGrowthFailure();
+    if (2LL * s.allocatedVertices > maxStreamVertices()) fatalGrowthFailure();
     const int grown = s.allocatedVertices * 2;
     const bool ok = resizeFloats(s.gVertices, grown, 3) && resizeFloats(s.gNormals, grown, 3) &&
                     resizeFloats(s.gTexCoord, grown, 2) && resizeFloats(s.gColors, grown, 3);
@@ -48,6 +44,10 @@ void grow() {
 
 Stream &stream() {
     return gStream;
+}
+
+CurrentAttributes &current() {
+    return gCurrent;
 }
 
 bool streamOpen() {
@@ -72,8 +72,9 @@ void polykVertexInt(float x, float y, float z) {
     if (!streamOpen()) return;
     const mat4 &m = currentMatrix();
     const vec3 position = MultVec3(m, vec3(x, y, z));
-    const vec3 normal =
-        MultMat3Vec3(InverseTranspose(m), vec3(currentNormalsX, currentNormalsY, currentNormalsZ));
+    const CurrentAttributes &a = gCurrent;
+    const vec3 normal = MultMat3Vec3(InverseTranspose(m),
+                                     vec3(a.currentNormalsX, a.currentNormalsY, a.currentNormalsZ));
     if (s.numVertices + 1 > s.allocatedVertices) grow();
     const int i = s.numVertices;
     s.gVertices[3 * i] = position.x;
@@ -82,11 +83,11 @@ void polykVertexInt(float x, float y, float z) {
     s.gNormals[3 * i] = normal.x;
     s.gNormals[3 * i + 1] = normal.y;
     s.gNormals[3 * i + 2] = normal.z;
-    s.gTexCoord[2 * i] = currentTexCoordS;
-    s.gTexCoord[2 * i + 1] = currentTexCoordT;
-    s.gColors[3 * i] = currentColorR;
-    s.gColors[3 * i + 1] = currentColorG;
-    s.gColors[3 * i + 2] = currentColorB;
+    s.gTexCoord[2 * i] = a.currentTexCoordS;
+    s.gTexCoord[2 * i + 1] = a.currentTexCoordT;
+    s.gColors[3 * i] = a.currentColorR;
+    s.gColors[3 * i + 1] = a.currentColorG;
+    s.gColors[3 * i + 2] = a.currentColorB;
     s.numVertices = i + 1;
 }
 
@@ -121,9 +122,9 @@ void polykVertexv(vec3 position) {
 }
 
 void polykNormal(float x, float y, float z) {
-    currentNormalsX = x;
-    currentNormalsY = y;
-    currentNormalsZ = z;
+    gCurrent.currentNormalsX = x;
+    gCurrent.currentNormalsY = y;
+    gCurrent.currentNormalsZ = z;
 }
 
 void polykNormalv(vec3 normal) {
@@ -131,9 +132,9 @@ void polykNormalv(vec3 normal) {
 }
 
 void polykColor(float r, float g, float b) {
-    currentColorR = r;
-    currentColorG = g;
-    currentColorB = b;
+    gCurrent.currentColorR = r;
+    gCurrent.currentColorG = g;
+    gCurrent.currentColorB = b;
 }
 
 void polykColorv(vec3 color) {
@@ -141,8 +142,8 @@ void polykColorv(vec3 color) {
 }
 
 void polykTexCoord(float s, float t) {
-    currentTexCoordS = s;
-    currentTexCoordT = t;
+    gCurrent.currentTexCoordS = s;
+    gCurrent.currentTexCoordT = t;
 }
 
 float *polykGetVertexArray() {

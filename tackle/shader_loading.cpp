@@ -1,23 +1,35 @@
 // Reading shader files and building a program from them.
 #include "tackle.h"
+#include "file_text.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 constexpr int kStageCount = 5; // vertex, fragment, geometry, tess control, tess evaluation
 
-// Reads one stage's file; reports it unless it is an optional stage that was not asked for.
+// Reads one stage's file; reports it unless it is an optional stage that was not asked for. A
+// file holding a NUL byte would compile only up to it: it is reported and treated as unreadable.
 char *readStage(const char *fileName, bool required) {
-    char *text = readFile(fileName);
-    if (!text && (fileName || required)) {
-        if (fileName)
-            std::fprintf(stderr, "Failed to read %s from disk.\n", fileName);
-        else
-            std::fprintf(stderr, "No vertex shader file name given.\n");
+    if (!fileName) {
+        if (required) std::fprintf(stderr, "No vertex shader file name given.\n");
+        return nullptr;
     }
-    return text;
+    const tackle_detail::FileText file = tackle_detail::readWholeFile(fileName);
+    if (!file.text) {
+        std::fprintf(stderr, "Failed to read %s from disk.\n", fileName);
+        return nullptr;
+    }
+    const void *nul = std::memchr(file.text, '\0', file.length);
+    if (nul) {
+        std::fprintf(stderr, "%s holds a NUL byte at offset %zu; it is not compiled.\n", fileName,
+                     static_cast<std::size_t>(static_cast<const char *>(nul) - file.text));
+        std::free(file.text);
+        return nullptr;
+    }
+    return file.text;
 }
 
 } // namespace

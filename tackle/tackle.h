@@ -11,14 +11,20 @@
 // ---- Shaders ----
 
 // The whole file as a zero-terminated string from malloc (the caller frees it), or null when
-// the name is null or the file is not a readable regular file. An empty file gives "". A relative
-// name is resolved against the working directory (wren's glutInit makes it the program's folder).
+// the name is null, the file is not a readable regular file or memory runs out. The file is read
+// to its end whatever size the system reports (files under /proc report 0). An empty file gives
+// "". A NUL byte in the file ends the string early: the rest is in the buffer but out of sight.
+// A relative name is resolved against the working directory (wren's glutInit makes it the
+// program's folder).
 char *readFile(const char *file);
 
-// Reads the vertex and fragment shader files, then builds the program as compileShaders does
-// (made current, logs printed, returned even when compiling or linking failed). Returns 0, and
-// compiles nothing, when either file cannot be read: "Failed to read <name> from disk." is printed
-// on standard error for it ("No vertex shader file name given." for a null vertex name).
+// Read, compile and link a program from shader files and make it current. Returns the program
+// name, or 0 when the vertex or fragment file cannot be read. A geometry or tessellation file
+// that cannot be read is reported and its stage left out. Null names stand for absent stages.
+// A file holding a NUL byte counts as unreadable, reported as "<file> holds a NUL byte at offset
+// <n>; it is not compiled." (n counts bytes from 0), instead of compiling what precedes it.
+// "Failed to read <name> from disk." is printed on standard error for a file that cannot be read
+// ("No vertex shader file name given." for a null vertex name).
 GLuint loadShaders(const char *vertFileName, const char *fragFileName);
 // loadShaders with a geometry shader file as well. A geometry file that cannot be read is reported
 // the same way and its stage left out; a null geomFileName means no geometry stage.

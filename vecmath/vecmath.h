@@ -121,9 +121,11 @@ float dot(vec3 a, vec3 b);
 float dot(vec4 a, vec4 b);
 // v with every component multiplied by s.
 vec3 ScalarMult(vec3 v, float s);
-// The Euclidean length of v.
+// The Euclidean length of v; its squares under- and overflow as floats do.
 float Norm(vec3 v);
-// v divided by its length. The zero vector gives three NaNs.
+// v divided by its length. Vectors so tiny or huge that their squares would under- or overflow
+// are scaled by a power of two first, so they too give the unit vector; the zero vector and
+// vectors with an infinite or NaN component give NaNs.
 vec3 normalize(vec3 v);
 // Unit normal of the triangle p1, p2, p3, facing a viewer who sees the corners counter-clockwise.
 // Corners on one line give NaNs.

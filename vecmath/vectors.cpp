@@ -1,6 +1,7 @@
 // Construction of vectors and matrices from components, and the vector operations.
 #include "vecmath.h"
 
+#include <cfloat>
 #include <cmath>
 
 char transposed = 0;
@@ -61,10 +62,28 @@ float Norm(vec3 v) {
     return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
 }
 
+namespace {
+
 // Three divisions rather than one reciprocal; a zero vector gives NaNs.
-vec3 normalize(vec3 v) {
+vec3 divideByLength(vec3 v) {
     float length = Norm(v);
     return vec3(v.x / length, v.y / length, v.z / length);
+}
+
+} // namespace
+
+// Where the squares stay in range this is the plain division by the length. Where they
+// underflow (tiny vectors) or overflow (huge ones), the vector is first scaled by a power of two
+// that brings its largest component near 1: exact, and the direction is all that counts.
+vec3 normalize(vec3 v) {
+    const float squares = v.x * v.x + v.y * v.y + v.z * v.z;
+    if (squares >= FLT_MIN && squares <= FLT_MAX) return divideByLength(v);
+    const float largest = std::fmax(std::fabs(v.x), std::fmax(std::fabs(v.y), std::fabs(v.z)));
+    if (!(largest > 0) || !std::isfinite(largest)) return divideByLength(v); // zero, inf, NaN
+    int exponent = 0;
+    std::frexp(largest, &exponent);
+    return divideByLength(
+        vec3(std::ldexp(v.x, -exponent), std::ldexp(v.y, -exponent), std::ldexp(v.z, -exponent)));
 }
 
 vec3 CalcNormalVector(vec3 p1, vec3 p2, vec3 p3) {

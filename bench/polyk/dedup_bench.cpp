@@ -1,7 +1,10 @@
 // De-duplication of large builder streams: polyk against meshoptimizer doing the same whole job
-// (find the distinct vertices over the four arrays, compact the arrays, write the index list).
+// (find the distinct vertices over the four arrays, compact the arrays, write the index list),
+// and polyk on a stream crafted to collide against an ordinary stream of the same size.
+#include "colliding_stream.h"
 #include "polyk.h"
 #include "stream_state.h"
+#include "umbrix_test_support.h"
 
 #include <benchmark/benchmark.h>
 #include <meshoptimizer.h>
@@ -25,12 +28,10 @@ struct StreamCopy {
 
 // Runs a generator in a fresh stream and keeps a copy of what it produced.
 template <typename Generate> StreamCopy capture(Generate generate) {
-    std::FILE *saved = stdout; // the growth notices would interleave with the results
-    stdout = std::fopen("/dev/null", "w");
+    umbrix::test::OutputCapture quiet; // the growth notices would interleave with the results
     polykBegin(POLYK_TRIANGLES);
     generate();
-    std::fclose(stdout);
-    stdout = saved;
+    quiet.stop();
     StreamCopy copy;
     copy.count = polykGetNumVertices();
     const std::size_t n = static_cast<std::size_t>(copy.count);
@@ -73,6 +74,33 @@ const StreamCopy &sphereStream() {
         polykColor(0.2f, 0.4f, 0.9f);
         polykSphere(820, 820, 5);
     });
+    return stream;
+}
+
+// Whole vertices as a stream copy.
+StreamCopy fromVertices(const polyk_bench::VertexList &list) {
+    StreamCopy copy;
+    copy.count = list.count();
+    for (int i = 0; i < copy.count; ++i) {
+        const float *v = &list.floats[11 * static_cast<std::size_t>(i)];
+        copy.positions.insert(copy.positions.end(), v, v + 3);
+        copy.normals.insert(copy.normals.end(), v + 3, v + 6);
+        copy.colors.insert(copy.colors.end(), v + 6, v + 9);
+        copy.texCoords.insert(copy.texCoords.end(), v + 9, v + 11);
+    }
+    return copy;
+}
+
+// 500k distinct vertices given twice, all with one hash under the former fixed constants, as an
+// attacker would compute them; and an ordinary grid of the same shape.
+constexpr int kDistinct = 500000;
+const StreamCopy &craftedStream() {
+    static const StreamCopy stream =
+        fromVertices(polyk_bench::collidingVertices(polyk_bench::kFormerHashConstants, kDistinct));
+    return stream;
+}
+const StreamCopy &gridStream() {
+    static const StreamCopy stream = fromVertices(polyk_bench::ordinaryVertices(kDistinct));
     return stream;
 }
 
@@ -198,6 +226,14 @@ public:
                         stream, polyk->fastest, polyk->median, meshopt->fastest, meshopt->median,
                         polyk->fastest / meshopt->fastest);
         }
+        const Figures *crafted = find("BM_polykArraysToElements/crafted_1M");
+        const Figures *grid = find("BM_polykArraysToElements/grid_1M");
+        if (crafted && grid) {
+            std::printf(
+                "  crafted colliding stream / ordinary grid of the same size: %.2f fastest, "
+                "%.2f median\n",
+                crafted->fastest / grid->fastest, crafted->median / grid->median);
+        }
         if (small && large) {
             std::printf(
                 "  polyk sphere_4M / bezier_1M: %.2f fastest, %.2f median (vertices %.2f)\n",
@@ -223,6 +259,8 @@ BENCHMARK_CAPTURE(BM_polykArraysToElements, bezier_1M, bezierStream)->Apply(conf
 BENCHMARK_CAPTURE(BM_meshoptimizer, bezier_1M, bezierStream)->Apply(configure);
 BENCHMARK_CAPTURE(BM_polykArraysToElements, sphere_4M, sphereStream)->Apply(configure);
 BENCHMARK_CAPTURE(BM_meshoptimizer, sphere_4M, sphereStream)->Apply(configure);
+BENCHMARK_CAPTURE(BM_polykArraysToElements, crafted_1M, craftedStream)->Apply(configure);
+BENCHMARK_CAPTURE(BM_polykArraysToElements, grid_1M, gridStream)->Apply(configure);
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);

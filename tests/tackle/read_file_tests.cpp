@@ -9,6 +9,7 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +46,27 @@ TEST(ReadFile, ReturnsWholeFileZeroTerminated) {
     Text empty(readFile(dir.write("empty.txt", "").c_str()));
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty.get()[0], '\0');
+}
+
+TEST(ReadFile, ReadsToTheEndAFileThatReportsNoSize) {
+    Text text(readFile("/proc/self/status")); // reports size 0 but holds several lines
+    ASSERT_NE(text, nullptr);
+    const std::string status(text.get());
+    EXPECT_EQ(status.rfind("Name:", 0), 0u) << status;
+    EXPECT_NE(status.find("\nPid:"), std::string::npos);
+    EXPECT_EQ(status.back(), '\n');
+}
+
+TEST(ReadFile, ReadsLargeFilesWhole) {
+    TempDir dir;
+    std::string content(3 << 20, 'x');
+    for (std::size_t i = 0; i < content.size(); i += 4093) content[i] = static_cast<char>(i);
+    content[5] = 'y'; // the loop wrote a NUL at 0
+    content[0] = 'a';
+    Text text(readFile(dir.write("large.txt", content).c_str()));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(std::memcmp(text.get(), content.data(), content.size()), 0);
+    EXPECT_EQ(text.get()[content.size()], '\0');
 }
 
 TEST(ReadFile, GivesNullForWhatIsNotAReadableRegularFile) {

@@ -85,6 +85,30 @@ TEST_F(ShaderLoading, MissingVertexOrFragmentFileBuildsNothing) {
     }
 }
 
+TEST_F(ShaderLoading, FileHoldingANulByteIsReportedWithItsOffsetAndNotCompiled) {
+    std::string text = tackle_test::kGreenFrag;
+    const std::size_t offset = text.size() / 2;
+    text[offset] = '\0';
+    const std::string nulFrag = dir.write("nul.frag", text);
+    const std::string nulGeom = dir.write("nul.geom", std::string("\0", 1) + "rest");
+    const std::string fragMessage = nulFrag + " holds a NUL byte at offset " +
+                                    std::to_string(offset) + "; it is not compiled.\n";
+    glUseProgram(0);
+    GLuint before = probeNextName();
+    OutputCapture capture;
+    GLuint program = loadShaders(vert.c_str(), nulFrag.c_str());
+    capture.stop();
+    EXPECT_EQ(program, 0u);
+    EXPECT_EQ(capture.err(), fragMessage);
+    EXPECT_EQ(probeNextName(), before + 1) << "a shader or program was created";
+
+    OutputCapture optional;
+    GLuint withoutGeometry = loadShadersG(vert.c_str(), frag.c_str(), nulGeom.c_str());
+    optional.stop();
+    EXPECT_EQ(optional.err(), nulGeom + " holds a NUL byte at offset 0; it is not compiled.\n");
+    EXPECT_EQ(programParameter(withoutGeometry, GL_ATTACHED_SHADERS), 2);
+}
+
 TEST_F(ShaderLoading, MissingOptionalStagesAreReportedInStageOrderAndLeftOut) {
     const std::string noGeom = missing("no.geom"), noTc = missing("no.tesc"),
                       noTe = missing("no.tese");

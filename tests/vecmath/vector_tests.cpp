@@ -2,7 +2,9 @@
 #include "matrix_expect.h"
 
 #include <cmath>
+#include <cfloat>
 #include <cstddef>
+#include <random>
 
 using namespace vecmath_test;
 
@@ -86,6 +88,48 @@ TEST(VecmathVectors, NormalizeAndTriangleNormals) {
     expectNear(CalcNormalVector(vec3(0, 0, 0), vec3(0, 1, 0), vec3(1, 0, 0)), vec3(0, 0, -1), 0);
     vec3 collinear = CalcNormalVector(vec3(0, 0, 0), vec3(1, 1, 1), vec3(2, 2, 2));
     EXPECT_TRUE(std::isnan(collinear.x) && std::isnan(collinear.y) && std::isnan(collinear.z));
+}
+
+// Squares that would under- or overflow: scaled first, every one still gives its unit vector.
+TEST(VecmathVectors, NormalizeOfTinyAndHugeVectorsGivesTheUnitVector) {
+    const float r = 1 / std::sqrt(2.0f), t = 1 / std::sqrt(3.0f);
+    struct Case {
+        vec3 v, unit;
+    };
+    const Case cases[] = {
+        {vec3(0, 0, 2.47e-32f), vec3(0, 0, 1)},
+        {vec3(-1e-30f, 1e-30f, 0), vec3(-r, r, 0)},
+        {vec3(1e-45f, 0, 0), vec3(1, 0, 0)}, // the smallest subnormal
+        {vec3(3e-39f, 4e-39f, 0), vec3(0.6f, 0.8f, 0)},
+        {vec3(0, -1e30f, 0), vec3(0, -1, 0)},
+        {vec3(1e25f, 0, 1e25f), vec3(r, 0, r)},
+        {vec3(3e38f, 3e38f, 3e38f), vec3(t, t, t)},
+        {vec3(FLT_MAX, 0, 0), vec3(1, 0, 0)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.v.x << " " << c.v.y << " " << c.v.z);
+        expectNear(normalize(c.v), c.unit, 2e-7f);
+    }
+    const vec3 infinite = normalize(vec3(INFINITY, 0, 0));
+    EXPECT_TRUE(std::isnan(infinite.x));
+}
+
+// Wherever the squares stay in range the result is the plain division, to the last bit.
+TEST(VecmathVectors, NormalizeOfOrdinaryVectorsIsThePlainDivision) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> mantissa(-1, 1);
+    std::uniform_int_distribution<int> exponent(-50, 50);
+    for (int i = 0; i < 100000; ++i) {
+        const int e = exponent(random);
+        const vec3 v(std::ldexp(mantissa(random), e), std::ldexp(mantissa(random), e),
+                     std::ldexp(mantissa(random), e + exponent(random) / 20));
+        const float length = Norm(v);
+        const vec3 plain(v.x / length, v.y / length, v.z / length);
+        const vec3 unit = normalize(v);
+        ASSERT_TRUE(sameBits(unit.x, plain.x) && sameBits(unit.y, plain.y) &&
+                    sameBits(unit.z, plain.z))
+            << v.x << " " << v.y << " " << v.z;
+    }
 }
 
 TEST(VecmathVectors, SplitVector) {
