@@ -2,30 +2,20 @@
 // and the window surfaces it draws into.
 #pragma once
 
+#include "../host.h"
+
 #include <EGL/egl.h>
+
+#include <vector>
 
 struct wl_display;
 struct wl_egl_window;
 
 namespace wren::wayland {
 
-// What the layer asks of a framebuffer.
-struct EglRequest {
-    int colorSize = 24, alphaSize = 8, depthSize = 24, stencilSize = 8, samples = 4;
-};
-
-// What one EGL configuration offers, for ranking.
-struct EglConfigTraits {
-    int red = 0, green = 0, blue = 0, alpha = 0, depth = 0, stencil = 0, samples = 0;
-};
-
-// True when `a` is closer to the request than `b`: exact stencil first, then depth (requested,
-// then 24, then others), samples (requested, then the most below it, then more), exact colour.
-bool closerConfig(const EglConfigTraits &a, const EglConfigTraits &b, const EglRequest &request);
-
 class EglDisplay {
 public:
-    // Initialises EGL on the Wayland display; ok() is false (with a message) when it cannot.
+    // Initialises EGL with desktop OpenGL on the Wayland display; ok() is false when it cannot.
     explicit EglDisplay(wl_display *display);
     ~EglDisplay();
     EglDisplay(const EglDisplay &) = delete;
@@ -34,13 +24,13 @@ public:
     bool ok() const { return display_ != EGL_NO_DISPLAY; }
     EGLDisplay display() const { return display_; }
 
-    // The closest window-drawable, desktop-OpenGL configuration; null with a message when none.
-    EGLConfig chooseConfig(const EglRequest &request) const;
-    EglConfigTraits traits(EGLConfig config) const;
+    // The RGB configurations that draw desktop OpenGL into windows, and what each offers.
+    std::vector<EGLConfig> windowConfigs() const;
+    PixelFormatOffer offer(EGLConfig config) const;
 
-    // A 3.2 core-profile context; EGL_NO_CONTEXT with a message when refused.
+    // A 3.2 core-profile context; EGL_NO_CONTEXT when refused.
     EGLContext createCoreContext(EGLConfig config) const;
-    // A window surface on the wl_egl_window; EGL_NO_SURFACE with a message when refused.
+    // A window surface on the wl_egl_window; EGL_NO_SURFACE when refused.
     EGLSurface createSurface(EGLConfig config, wl_egl_window *window) const;
 
     // Makes the context current on the surface, drawing without waiting for the compositor

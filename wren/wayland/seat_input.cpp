@@ -156,9 +156,9 @@ void SeatInput::onKey(std::uint32_t key, std::uint32_t state) {
     events_.key(input);
 }
 
-void SeatInput::repeatDueKeys(KeyRepeat::Clock::time_point now) {
+bool SeatInput::repeatDueKeys(KeyRepeat::Clock::time_point now) {
     std::uint32_t key = 0;
-    if (!keyboardFocus_ || !repeat_.takeDue(now, key)) return;
+    if (!keyboardFocus_ || !repeat_.takeDue(now, key)) return false;
     KeyInput input;
     input.surface = keyboardFocus_;
     input.evdevKey = key;
@@ -169,6 +169,7 @@ void SeatInput::repeatDueKeys(KeyRepeat::Clock::time_point now) {
     input.x = pointerX_;
     input.y = pointerY_;
     events_.key(input);
+    return true;
 }
 
 void SeatInput::onModifiers(std::uint32_t depressed, std::uint32_t latched, std::uint32_t locked,
@@ -201,21 +202,16 @@ void SeatInput::onPointerButton(std::uint32_t code, std::uint32_t state) {
     const bool press = state == WL_POINTER_BUTTON_STATE_PRESSED;
     const unsigned bit = heldBit(code);
     buttonsHeld_ = press ? (buttonsHeld_ | bit) : (buttonsHeld_ & ~bit);
-    // Buttons beyond left and right count as "other", as on X11.
-    const Button button = code == BTN_LEFT    ? Button::Left
-                          : code == BTN_RIGHT ? Button::Right
-                                              : Button::Other;
+    const MouseButton button = code == BTN_LEFT     ? MouseButton::Left
+                               : code == BTN_RIGHT  ? MouseButton::Right
+                               : code == BTN_MIDDLE ? MouseButton::Middle
+                                                    : MouseButton::Other;
     if (pointerFocus_) events_.button(pointerFocus_, button, press, pointerX_, pointerY_);
-}
-
-void SeatInput::setCursorHidden(bool hidden) {
-    cursorHidden_ = hidden;
-    applyCursor();
 }
 
 void SeatInput::applyCursor() {
     if (!wlPointer_ || !pointerFocus_) return;
-    if (cursorHidden_) {
+    if (events_.cursorHiddenOver(pointerFocus_)) {
         wl_pointer_set_cursor(wlPointer_, enterSerial_, nullptr, 0, 0);
         return;
     }

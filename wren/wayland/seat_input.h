@@ -2,6 +2,7 @@
 // events for the host, with the keymap, the modifier state, key repeat and the pointer's image.
 #pragma once
 
+#include "../host.h"
 #include "key_repeat.h"
 #include "xkb_keyboard.h"
 
@@ -10,9 +11,6 @@
 struct wl_cursor_theme;
 
 namespace wren::wayland {
-
-// Mouse buttons as the layer numbers them.
-enum class Button { Left = 0, Other = 1, Right = 2 };
 
 // A key going down, repeating or going up, with the symbols and modifiers in force for it and
 // the last pointer position seen over the window (top-left origin, surface pixels).
@@ -32,14 +30,17 @@ class InputEvents {
 public:
     virtual ~InputEvents() = default;
     virtual void key(const KeyInput &key) = 0;
-    virtual void button(wl_surface *surface, Button button, bool press, double x, double y) = 0;
+    virtual void button(wl_surface *surface, MouseButton button, bool press, double x,
+                        double y) = 0;
     // The pointer moved to (x, y), top-left origin in surface pixels.
     virtual void motion(wl_surface *surface, double x, double y, bool leftHeld, bool anyHeld) = 0;
+    // Whether the pointer image is hidden over the surface.
+    virtual bool cursorHiddenOver(wl_surface *surface) = 0;
 };
 
 class SeatInput {
 public:
-    SeatInput(InputEvents &events) : events_(events) {}
+    explicit SeatInput(InputEvents &events) : events_(events) {}
     ~SeatInput();
     SeatInput(const SeatInput &) = delete;
     SeatInput &operator=(const SeatInput &) = delete;
@@ -47,11 +48,11 @@ public:
     // Listens to the seat; its capabilities arrive with the next dispatch.
     void attach(wl_seat *seat, wl_compositor *compositor, wl_shm *shm);
 
-    // Pointer image over the host's surfaces: hidden, or the theme's arrow.
-    void setCursorHidden(bool hidden);
+    // Sets the pointer image again (hidden, or the theme's arrow) after a window changed it.
+    void refreshCursor() { applyCursor(); }
 
-    // Delivers the repeats of the held key that are due.
-    void repeatDueKeys(KeyRepeat::Clock::time_point now);
+    // Delivers the repeat of the held key if it is due; true when it was.
+    bool repeatDueKeys(KeyRepeat::Clock::time_point now);
     int millisecondsToNextRepeat(KeyRepeat::Clock::time_point now) const {
         return repeat_.millisecondsToNext(now);
     }
@@ -96,7 +97,6 @@ private:
     std::uint32_t enterSerial_ = 0;
     double pointerX_ = 0, pointerY_ = 0;
     unsigned buttonsHeld_ = 0; // a bit per evdev button code, from BTN_MOUSE on
-    bool cursorHidden_ = false;
 };
 
 } // namespace wren::wayland

@@ -1,13 +1,11 @@
 # The Wayland host joins the wren library when its packages are present; X11 stays the host every
-# build has. Sets WREN_WAYLAND_SOURCES and WREN_WAYLAND_DEPS for wren's target, and
+# build requires. Adds to wren_host_sources, wren_host_deps and wren_host_definitions, and sets
 # UMBRIX_WAYLAND_HOST (ON when built) for the tests, the package files and the programs.
-option(UMBRIX_WAYLAND "Build the Wayland host when its packages are present" ON)
+option(WREN_HOST_WAYLAND "Build wren's Wayland host when its packages are present" ON)
 set(UMBRIX_WAYLAND_HOST OFF)
-set(WREN_WAYLAND_SOURCES "")
-set(WREN_WAYLAND_DEPS "")
 set(UMBRIX_WAYLAND_PKG_MODULES wayland-client wayland-egl wayland-cursor egl xkbcommon libdecor-0)
 
-if(UMBRIX_WAYLAND)
+if(WREN_HOST_WAYLAND)
     find_package(PkgConfig QUIET)
     if(PKG_CONFIG_FOUND)
         pkg_check_modules(WREN_WAYLAND QUIET IMPORTED_TARGET GLOBAL ${UMBRIX_WAYLAND_PKG_MODULES})
@@ -39,16 +37,20 @@ if(UMBRIX_WAYLAND_HOST)
             DEPENDS ${xml}
             COMMENT "Generating Wayland protocol code for ${name}")
         list(APPEND protocol_sources ${protocol_dir}/${name}.c)
-        list(APPEND WREN_WAYLAND_SOURCES ${protocol_dir}/${name}-client.h)
+        list(APPEND wren_host_sources ${protocol_dir}/${name}-client.h)
     endforeach()
     # Generated code is the scanner's, not ours: it builds without our warning flags.
     set_source_files_properties(${protocol_sources} PROPERTIES COMPILE_OPTIONS "-w")
-    list(APPEND WREN_WAYLAND_SOURCES ${protocol_sources})
+    list(APPEND wren_host_sources ${protocol_sources})
     foreach(source key_repeat xkb_keyboard egl_context wayland_connection wayland_window
-                   seat_input)
-        list(APPEND WREN_WAYLAND_SOURCES wayland/${source}.cpp)
+                   seat_input wayland_keys wayland_host_window wayland_host)
+        list(APPEND wren_host_sources wayland/${source}.cpp)
     endforeach()
-    list(APPEND WREN_WAYLAND_DEPS PkgConfig::WREN_WAYLAND)
+    if(NOT "linux/program_directory.cpp" IN_LIST wren_host_sources)
+        list(APPEND wren_host_sources linux/program_directory.cpp)
+    endif()
+    list(APPEND wren_host_deps PkgConfig::WREN_WAYLAND)
+    list(APPEND wren_host_definitions WREN_HAVE_WAYLAND)
 endif()
 
 # After the library target exists: where the generated headers are, and what programs and tests
@@ -56,6 +58,5 @@ endif()
 function(wren_wayland_finish target)
     if(UMBRIX_WAYLAND_HOST)
         target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/wayland-protocols)
-        target_compile_definitions(${target} PRIVATE WREN_HAS_WAYLAND_HOST=1)
     endif()
 endfunction()

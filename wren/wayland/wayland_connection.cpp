@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 
 namespace wren::wayland {
@@ -72,14 +73,20 @@ const wl_registry_listener kRegistryListener = {onGlobal, onGlobalRemove};
 
 } // namespace
 
-bool Connection::open() {
+bool Connection::open(std::string &whyNot) {
     display = wl_display_connect(nullptr);
-    if (!display) return false;
+    if (!display) {
+        const char *name = std::getenv("WAYLAND_DISPLAY");
+        whyNot = name ? "cannot connect to the Wayland compositor \"" + std::string(name) + "\""
+                      : std::string("no Wayland compositor (WAYLAND_DISPLAY is not set)");
+        return false;
+    }
     registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &kRegistryListener, this);
     roundtrip(); // the globals
     roundtrip(); // the output's mode
     if (!compositor || !wmBase) {
+        whyNot = "the Wayland compositor offers no xdg-shell windows";
         close();
         return false;
     }
@@ -90,12 +97,20 @@ void Connection::roundtrip() const {
     if (display) wl_display_roundtrip(display);
 }
 
-bool Connection::dispatch(int timeoutMs) const {
+bool Connection::dispatch(int timeoutMs, wl_event_queue *queue) const {
     if (failed()) return false;
+    auto prepareRead = [&] {
+        return queue ? wl_display_prepare_read_queue(display, queue)
+                     : wl_display_prepare_read(display);
+    };
+    auto dispatchPending = [&] {
+        return queue ? wl_display_dispatch_queue_pending(display, queue)
+                     : wl_display_dispatch_pending(display);
+    };
     // The documented way to read without racing other readers: prepare, flush, poll, read.
     int dispatched = 0;
-    while (wl_display_prepare_read(display) != 0) {
-        const int count = wl_display_dispatch_pending(display);
+    while (prepareRead() != 0) {
+        const int count = dispatchPending();
         if (count < 0) return false;
         dispatched += count;
     }
@@ -111,10 +126,11 @@ bool Connection::dispatch(int timeoutMs) const {
         wl_display_cancel_read(display);
         if (fd.revents & (POLLERR | POLLHUP)) return false;
     }
-    return wl_display_dispatch_pending(display) > 0;
+    return dispatchPending() > 0;
 }
 
-bool Connection::waitFor(const std::function<bool()> &done, int timeoutMs) const {
+bool Connection::waitFor(const std::function<bool()> &done, int timeoutMs,
+                         wl_event_queue *queue) const {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!done()) {
@@ -122,7 +138,7 @@ bool Connection::waitFor(const std::function<bool()> &done, int timeoutMs) const
         const auto left =
             std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
         if (left <= 0) return false;
-        dispatch(int(left));
+        dispatch(int(left), queue);
     }
     return true;
 }

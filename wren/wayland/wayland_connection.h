@@ -6,6 +6,7 @@
 #include <wayland-client.h>
 
 #include <functional>
+#include <string>
 
 struct xdg_wm_base;
 struct zxdg_decoration_manager_v1;
@@ -14,22 +15,25 @@ struct wl_cursor_theme;
 namespace wren::wayland {
 
 struct Connection {
-    // Connects to the compositor named by WAYLAND_DISPLAY and binds its globals. False (with
-    // everything null) when there is no compositor or it lacks wl_compositor or xdg_wm_base.
-    bool open();
+    // Connects to the compositor named by WAYLAND_DISPLAY and binds its globals. False, with
+    // everything null and the reason in whyNot, when there is no compositor or it lacks
+    // wl_compositor or xdg_wm_base.
+    bool open(std::string &whyNot);
     void close();
     ~Connection() { close(); }
 
     // Sends what is queued and waits until the compositor has answered all of it.
     void roundtrip() const;
 
-    // Reads and dispatches events for at most `timeoutMs` milliseconds (0: only what has
-    // arrived, -1: without limit) and tells whether any were dispatched. False also when the
-    // connection has failed.
-    bool dispatch(int timeoutMs) const;
+    // Reads and dispatches the events of `queue` (null: the default queue) for at most
+    // `timeoutMs` milliseconds (0: only what has arrived, -1: without limit) and tells whether
+    // any were dispatched. Events of other queues that arrive meanwhile wait in their queues.
+    // False also when the connection has failed.
+    bool dispatch(int timeoutMs, wl_event_queue *queue = nullptr) const;
     // Dispatches events until `done` answers true; false when the time ran out first or the
     // connection failed.
-    bool waitFor(const std::function<bool()> &done, int timeoutMs) const;
+    bool waitFor(const std::function<bool()> &done, int timeoutMs,
+                 wl_event_queue *queue = nullptr) const;
     // Whether the compositor has closed the connection or reported a protocol error.
     bool failed() const { return !display || wl_display_get_error(display) != 0; }
 

@@ -17,10 +17,10 @@ struct zxdg_toplevel_decoration_v1;
 
 namespace wren::wayland {
 
-// What the window reports to its owner.
-class WindowEvents {
+// What the toplevel reports to its owner.
+class ToplevelEvents {
 public:
-    virtual ~WindowEvents() = default;
+    virtual ~ToplevelEvents() = default;
     // The compositor gave the window a new size (in surface pixels), after the first configure.
     virtual void windowResized() = 0;
     // The compositor or the title bar's close button asked the window to close.
@@ -30,8 +30,10 @@ public:
 class WaylandWindow {
 public:
     // `decor` is null when the compositor decorates (xdg-decoration) or no decorations can be had.
-    WaylandWindow(Connection &connection, libdecor *decor, int width, int height,
-                  WindowEvents &events);
+    // Frame callbacks arrive on `frameQueue`, apart from the window's other events, so that
+    // waiting for one delivers nothing else. Waits (bounded) for the first configure.
+    WaylandWindow(Connection &connection, libdecor *decor, wl_event_queue *frameQueue, int width,
+                  int height, const std::string &title, ToplevelEvents &events);
     ~WaylandWindow();
     WaylandWindow(const WaylandWindow &) = delete;
     WaylandWindow &operator=(const WaylandWindow &) = delete;
@@ -44,19 +46,29 @@ public:
     int height() const { return height_; }
 
     void setTitle(const std::string &utf8);
+    const std::string &title() const { return title_; } // the last one sent
+    // Asks for full screen or the window's form before it, and waits (bounded) for the
+    // compositor's configure; made after the next frame when none was shown since the last
+    // configure.
     void setFullScreen(bool fullScreen);
+    // Asks the compositor for the maximised form; its size comes with the next configure.
+    void setMaximized(bool maximized);
     void minimise();
-    // A client-side size change (the compositor may still configure another one).
+    // A size the program asks for; it is also the size the window returns to from full screen.
     void resize(int width, int height);
+    // The largest size the window may take; configured sizes beyond it are brought back to it.
+    void setMaximumSize(int width, int height);
 
     // Drawing is paced by the compositor: after a frame is presented the window waits for the
     // compositor's frame callback before it may draw again.
-    bool readyToDraw() const { return configured_ && !framePending_; }
+    bool framePending() const { return framePending_; }
     // Asks for the frame callback of the frame about to be presented.
     void framePresenting();
+    // The frame was presented (committed).
+    void framePresented();
 
     // Protocol handlers.
-    void onToplevelConfigure(int width, int height, bool fullScreen);
+    void onToplevelConfigure(int width, int height, bool fullScreen, bool floating);
     void onSurfaceConfigure(std::uint32_t serial);
     void onDecorConfigure(libdecor_configuration *configuration);
     void onCloseRequested() { events_.windowCloseRequested(); }
@@ -64,10 +76,14 @@ public:
 
 private:
     void applySize(int width, int height);
+    void requestFullScreen(bool fullScreen);
+    void commitDecorState(int width, int height, libdecor_configuration *configuration);
 
     Connection &connection_;
-    WindowEvents &events_;
+    ToplevelEvents &events_;
+    wl_event_queue *frameQueue_;
     wl_surface *surface_ = nullptr;
+    wl_surface *frameSurface_ = nullptr; // the surface as seen from the frame queue
     xdg_surface *xdgSurface_ = nullptr;
     xdg_toplevel *toplevel_ = nullptr;
     zxdg_toplevel_decoration_v1 *decoration_ = nullptr;
@@ -75,13 +91,20 @@ private:
     wl_egl_window *eglWindow_ = nullptr;
     wl_callback *frameCallback_ = nullptr;
 
+    std::string title_;
     int width_, height_;
-    int floatingWidth_, floatingHeight_; // the size outside full screen, restored on leaving it
+    // The size as a floating window (neither full screen, maximised nor tiled), which the
+    // window takes again when the compositor leaves the size to it.
+    int floatingWidth_, floatingHeight_;
+    int maxWidth_ = 0, maxHeight_ = 0; // 0: no bound
     int pendingWidth_ = 0, pendingHeight_ = 0;
     bool pendingFullScreen_ = false;
-    bool fullScreen_ = false;
+    bool pendingFloating_ = true;
+    bool fullScreen_ = false; // as the compositor last configured it
     bool configured_ = false;
     bool framePending_ = false;
+    bool configurePresented_ = false; // a frame was presented since the last configure
+    int deferredFullScreen_ = -1;     // a full-screen request waiting for that frame: 0, 1
 };
 
 } // namespace wren::wayland
