@@ -43,7 +43,7 @@ if(UMBRIX_WAYLAND_HOST)
     set_source_files_properties(${protocol_sources} PROPERTIES COMPILE_OPTIONS "-w")
     list(APPEND wren_host_sources ${protocol_sources})
     foreach(source key_repeat xkb_keyboard egl_context wayland_connection wayland_window
-                   seat_input wayland_keys wayland_host_window wayland_host)
+                   seat_input wayland_keys opaque_frame wayland_host_window wayland_host)
         list(APPEND wren_host_sources wayland/${source}.cpp)
     endforeach()
     if(NOT "linux/program_directory.cpp" IN_LIST wren_host_sources)

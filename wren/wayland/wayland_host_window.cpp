@@ -1,4 +1,5 @@
 #include "wayland_host_window.h"
+#include "opaque_frame.h"
 #include "wayland_host.h"
 #include "../title_text.h"
 
@@ -140,6 +141,7 @@ void WaylandHostWindow::swapBuffers() {
     if (!toplevel_) return;
     host_.connection().waitFor([this] { return !toplevel_->framePending(); }, kFrameCallbackWaitMs,
                                host_.frameQueue());
+    makeBackBufferOpaque();
     toplevel_->framePresenting();
     host_.egl().swap(eglSurface_);
     toplevel_->framePresented();

@@ -97,6 +97,7 @@ WaylandWindow::WaylandWindow(Connection &connection, libdecor *decor, wl_event_q
     // The surface may be drawn only once the compositor has configured it.
     if (!connection_.waitFor([this] { return configured_; }, kFirstConfigureTimeoutMs)) return;
     eglWindow_ = wl_egl_window_create(surface_, width_, height_);
+    markOpaque();
 }
 
 WaylandWindow::~WaylandWindow() {
@@ -258,6 +259,15 @@ void WaylandWindow::commitDecorState(int width, int height, libdecor_configurati
     libdecor_state_free(content);
 }
 
+// The whole surface is opaque: the framebuffer's alpha is the program's business (the demo
+// leaves it below 1 in places), not a request to show what lies behind the window.
+void WaylandWindow::markOpaque() {
+    wl_region *region = wl_compositor_create_region(connection_.compositor);
+    wl_region_add(region, 0, 0, width_, height_);
+    wl_surface_set_opaque_region(surface_, region);
+    wl_region_destroy(region);
+}
+
 void WaylandWindow::applySize(int width, int height) {
     configurePresented_ = false;
     if (maxWidth_ > 0 && width > maxWidth_) width = maxWidth_;
@@ -267,6 +277,7 @@ void WaylandWindow::applySize(int width, int height) {
     if (!first && width == width_ && height == height_) return;
     width_ = width;
     height_ = height;
+    markOpaque();
     if (eglWindow_) wl_egl_window_resize(eglWindow_, width, height, 0, 0);
     if (!first) events_.windowResized();
 }

@@ -77,6 +77,7 @@ public:
 private:
     void applySize(int width, int height);
     void requestFullScreen(bool fullScreen);
+    void markOpaque();
     void commitDecorState(int width, int height, libdecor_configuration *configuration);
 
     Connection &connection_;
