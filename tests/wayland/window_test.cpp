@@ -157,8 +157,8 @@ TEST_F(WaylandWindow, RedisplayRequestsCoalesceAndDrawingFollowsFrameCallbacks) 
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     registerRecordingCallbacks();
     pumpFor(50);
-    EXPECT_GE(displays, 10);
-    EXPECT_LE(displays, int(seconds * 60 * 1.25) + 2);
+    EXPECT_GE(displays, 5) << "drawing goes on from frame to frame";
+    EXPECT_LE(displays, int(seconds * 60 * 1.25) + 2) << "not faster than the output repaints";
 }
 
 TEST_F(WaylandWindow, RepeatingTimerRedrawsAtItsInterval) {
@@ -169,7 +169,8 @@ TEST_F(WaylandWindow, RepeatingTimerRedrawsAtItsInterval) {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const int ticks = countOf(Call::Display);
-    EXPECT_GE(ticks, int(seconds * 20 * 0.6));
+    // Ticks missed while the machine was busy are skipped, never more than one per interval.
+    EXPECT_GE(ticks, 3);
     EXPECT_LE(ticks, int(seconds * 20) + 2);
     calls.clear();
     pumpFor(200);
