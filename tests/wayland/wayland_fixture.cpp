@@ -1,37 +1,8 @@
 #include "wayland_fixture.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace wayland_test {
-
-std::vector<Call> calls;
-
-std::ostream &operator<<(std::ostream &out, const Call &call) {
-    static const char *const kNames[] = {"Key",     "KeyUp",   "Mouse",  "Motion",
-                                         "Passive", "Display", "Reshape"};
-    return out << kNames[call.kind] << "(" << call.a << ", " << call.b << ", " << call.c << ", "
-               << call.d << ")";
-}
-
-void registerRecordingCallbacks() {
-    glutDisplayFunc([] { calls.push_back({Call::Display}); });
-    glutReshapeFunc([](int w, int h) { calls.push_back({Call::Reshape, w, h}); });
-    glutKeyboardFunc([](unsigned char k, int x, int y) { calls.push_back({Call::Key, k, x, y}); });
-    glutKeyboardUpFunc([](unsigned char k, int x, int y) {
-        calls.push_back({Call::KeyUp, k, x, y});
-    });
-    glutMouseFunc([](int button, int state, int x, int y) {
-        calls.push_back({Call::Mouse, button, state, x, y});
-    });
-    glutMotionFunc([](int x, int y) { calls.push_back({Call::Motion, x, y}); });
-    glutPassiveMotionFunc([](int x, int y) { calls.push_back({Call::Passive, x, y}); });
-}
-
-int countOf(Call::Kind kind) {
-    return int(std::count_if(calls.begin(), calls.end(),
-                             [kind](const Call &call) { return call.kind == kind; }));
-}
 
 wren::wayland::WaylandHost *waylandHost() {
     return dynamic_cast<wren::wayland::WaylandHost *>(wren::host());

@@ -1,31 +1,22 @@
 // One layer window per test executable, through the Wayland host under the test's own headless
-// weston, with a record of every callback and a way to reach the host's insides.
+// weston, and a way to reach the host's insides. Callbacks are recorded as in the X11 host's
+// window tests (tests/wren/window_fixture.h).
 #pragma once
+
+// The X11 tests' fixture brings GoogleTest first, before Xlib's macros.
+#include "window_fixture.h"
 
 #include "wayland/wayland_host.h"
 #include "wayland/wayland_host_window.h"
-#include "wren.h"
-
-#include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
-#include <vector>
 
 namespace wayland_test {
 
-struct Call {
-    enum Kind { Key, KeyUp, Mouse, Motion, Passive, Display, Reshape } kind;
-    int a = 0, b = 0, c = 0, d = 0;
-    bool operator==(const Call &o) const {
-        return kind == o.kind && a == o.a && b == o.b && c == o.c && d == o.d;
-    }
-};
-std::ostream &operator<<(std::ostream &out, const Call &call);
-
-extern std::vector<Call> calls; // every recording callback appends here
-void registerRecordingCallbacks();
-int countOf(Call::Kind kind);
+using wren_test::Call;
+using wren_test::calls;
+using wren_test::countOf;
+using wren_test::registerRecordingCallbacks;
 
 // The host this run uses as the Wayland host, or null when the layer chose another.
 wren::wayland::WaylandHost *waylandHost();

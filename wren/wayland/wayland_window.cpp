@@ -159,8 +159,7 @@ void WaylandWindow::minimise() {
 
 void WaylandWindow::resize(int width, int height) {
     if (width <= 0 || height <= 0) return;
-    floatingWidth_ = width;
-    floatingHeight_ = height;
+    keepFloatingSize(true, width, height);
     if (frame_) commitDecorState(width, height, nullptr);
     applySize(width, height);
 }
@@ -206,10 +205,7 @@ void WaylandWindow::onSurfaceConfigure(std::uint32_t serial) {
     // A size of 0 leaves the size to the client: the size it had as a floating window.
     const int width = pendingWidth_ > 0 ? pendingWidth_ : floatingWidth_;
     const int height = pendingHeight_ > 0 ? pendingHeight_ : floatingHeight_;
-    if (pendingFloating_) {
-        floatingWidth_ = width;
-        floatingHeight_ = height;
-    }
+    keepFloatingSize(pendingFloating_, width, height);
     applySize(width, height);
 }
 
@@ -228,10 +224,7 @@ void WaylandWindow::onDecorConfigure(libdecor_configuration *configuration) {
         width = floatingWidth_;
         height = floatingHeight_;
     }
-    if (floating) {
-        floatingWidth_ = width;
-        floatingHeight_ = height;
-    }
+    keepFloatingSize(floating, width, height);
     commitDecorState(width, height, configuration);
     // libdecor 0.1 takes the decorations' size from the state it saw last, not the one it is
     // given: after full screen (no decorations) a configure to a decorated state would get a
@@ -244,13 +237,16 @@ void WaylandWindow::onDecorConfigure(libdecor_configuration *configuration) {
         (correctedWidth != width || correctedHeight != height)) {
         width = correctedWidth;
         height = correctedHeight;
-        if (floating) {
-            floatingWidth_ = width;
-            floatingHeight_ = height;
-        }
+        keepFloatingSize(floating, width, height);
         commitDecorState(width, height, nullptr);
     }
     applySize(width, height);
+}
+
+void WaylandWindow::keepFloatingSize(bool floating, int width, int height) {
+    if (!floating) return;
+    floatingWidth_ = width;
+    floatingHeight_ = height;
 }
 
 void WaylandWindow::commitDecorState(int width, int height, libdecor_configuration *configuration) {

@@ -78,6 +78,7 @@ private:
     void applySize(int width, int height);
     void requestFullScreen(bool fullScreen);
     void markOpaque();
+    void keepFloatingSize(bool floating, int width, int height);
     void commitDecorState(int width, int height, libdecor_configuration *configuration);
 
     Connection &connection_;
