@@ -74,11 +74,17 @@ const wl_registry_listener kRegistryListener = {onGlobal, onGlobalRemove};
 } // namespace
 
 bool Connection::open(std::string &whyNot) {
+    // libwayland finds a relative socket name in XDG_RUNTIME_DIR, and complains on standard
+    // error when that is not set; the reason is the layer's to print, once.
+    const char *name = std::getenv("WAYLAND_DISPLAY");
+    const std::string socket = name && *name ? name : "wayland-0";
+    if (!std::getenv("WAYLAND_SOCKET") && socket[0] != '/' && !std::getenv("XDG_RUNTIME_DIR")) {
+        whyNot = "no Wayland compositor: XDG_RUNTIME_DIR is not set";
+        return false;
+    }
     display = wl_display_connect(nullptr);
     if (!display) {
-        const char *name = std::getenv("WAYLAND_DISPLAY");
-        whyNot = name ? "cannot connect to the Wayland compositor \"" + std::string(name) + "\""
-                      : std::string("no Wayland compositor (WAYLAND_DISPLAY is not set)");
+        whyNot = "cannot connect to the Wayland compositor \"" + socket + "\"";
         return false;
     }
     registry = wl_display_get_registry(display);
