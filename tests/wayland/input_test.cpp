@@ -142,6 +142,11 @@ TEST_F(WaylandInput, KeysDeliverTheSameCodesAsOnX11) {
                    {KEY_A, XKB_MOD_NAME_CTRL, 1},
                    {KEY_1, nullptr, '1'},
                    {KEY_1, XKB_MOD_NAME_SHIFT, '!'},
+                   {KEY_TAB, XKB_MOD_NAME_SHIFT, 0x19}, // back-tab
+                   {KEY_BACKSPACE, nullptr, WREN_KEY_BACKSPACE},
+                   {KEY_KP4, nullptr, 28},           // the keypad's arrow without Num Lock
+                   {KEY_KP4, XKB_MOD_NAME_NUM, '4'}, // and its digit with it
+                   {KEY_KPENTER, nullptr, 3},        // the keypad's enter key
                });
 
     // Latin-1 characters of another layout; a new keymap replaces the old one.
