@@ -130,7 +130,10 @@ bool Connection::dispatch(int timeoutMs, wl_event_queue *queue) const {
         if (wl_display_read_events(display) != 0) return false;
     } else {
         wl_display_cancel_read(display);
-        if (fd.revents & (POLLERR | POLLHUP)) return false;
+        if (fd.revents & (POLLERR | POLLHUP | POLLNVAL)) {
+            broken = true;
+            return false;
+        }
     }
     return dispatchPending() > 0;
 }

@@ -35,7 +35,7 @@ struct Connection {
     bool waitFor(const std::function<bool()> &done, int timeoutMs,
                  wl_event_queue *queue = nullptr) const;
     // Whether the compositor has closed the connection or reported a protocol error.
-    bool failed() const { return !display || wl_display_get_error(display) != 0; }
+    bool failed() const { return broken || !display || wl_display_get_error(display) != 0; }
 
     wl_display *display = nullptr;
     wl_registry *registry = nullptr;
@@ -48,6 +48,7 @@ struct Connection {
     wl_cursor_theme *cursorTheme = nullptr;                  // loaded on first use
 
     int outputWidth = 0, outputHeight = 0; // pixels of the output's current mode; 0 unknown
+    mutable bool broken = false;           // the socket hung up or failed while waiting
 };
 
 } // namespace wren::wayland

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace wren {
 
@@ -93,7 +94,11 @@ bool WaylandHost::deliverArrived() {
 
 void WaylandHost::runLoop(bool untilStopped) {
     for (WaylandHostWindow *window : windows_) window->reportDeferredResize();
-    while (loopRunning() && !connection_.failed()) {
+    while (loopRunning()) {
+        if (connection_.failed()) {
+            connectionLost();
+            return;
+        }
         if (deliverArrived()) {
             if (!untilStopped) return;
             continue;
@@ -104,6 +109,18 @@ void WaylandHost::runLoop(bool untilStopped) {
             shorterWait(work, input_.millisecondsToNextRepeat(KeyRepeat::Clock::now()));
         if (connection_.dispatch(wait) && !untilStopped) return;
     }
+}
+
+// The compositor is gone (it quit, or closed the connection over a protocol error): every window
+// is, for the layer, destroyed from outside.
+void WaylandHost::connectionLost() {
+    if (lost_) return;
+    lost_ = true;
+    const int error = connection_.display ? wl_display_get_error(connection_.display) : 0;
+    std::fprintf(stderr, "wren: lost the connection to the Wayland compositor%s%s\n",
+                 error ? ": " : "", error ? std::strerror(error) : "");
+    const std::vector<WaylandHostWindow *> windows = windows_;
+    for (WaylandHostWindow *window : windows) window->lost();
 }
 
 // Events that reach a stopped loop (the rest of a batch the compositor sent at once) are

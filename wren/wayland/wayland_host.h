@@ -49,6 +49,7 @@ private:
     WaylandHostWindow *windowFor(wl_surface *surface) const;
     // Dispatches what has arrived and the key repeats that are due; true when anything came.
     bool deliverArrived();
+    void connectionLost();
 
     Connection connection_;
     wl_event_queue *frameQueue_ = nullptr;
@@ -57,6 +58,7 @@ private:
     SeatInput input_;
     std::vector<WaylandHostWindow *> windows_;
     bool creatingWindow_ = false;
+    bool lost_ = false; // the connection failed and the windows were told
 };
 
 } // namespace wren::wayland

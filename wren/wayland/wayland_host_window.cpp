@@ -156,6 +156,12 @@ void WaylandHostWindow::windowResized() {
     events_.resized(viewSize());
 }
 
+void WaylandHostWindow::lost() {
+    if (!toplevel_) return;
+    closeToplevel();
+    events_.destroyed();
+}
+
 void WaylandHostWindow::reportDeferredResize() {
     if (!resizeDeferred_ || !toplevel_) return;
     resizeDeferred_ = false;

@@ -42,6 +42,8 @@ public:
     WindowEvents &events() { return events_; }
     // Reports a resize that happened while another window was being made.
     void reportDeferredResize();
+    // The connection is gone: the window is dropped and the layer told it was destroyed.
+    void lost();
 
 private:
     void windowResized() override;
