@@ -10,7 +10,7 @@
 #include "compositor_capture.h"
 #include "umbrix_app.h"
 #include "wren.h"
-#include "x_remote.h"
+#include "x_driver.h"
 
 #include <unistd.h>
 
@@ -88,7 +88,7 @@ int dumpFrames(const std::string &dir) {
     for (int mode = 0; mode < kModes; ++mode) {
         if (!writeFrame(framePath(dir, kModeNames[mode]), gFrames[std::size_t(mode)])) return 1;
     }
-    umbrix::tools::XRemote remote;
+    umbrix::tools::XDriver remote;
     const Window window = remote.ok() ? remote.waitForWindow("shadow volumes", 5000) : 0;
     const umbrix::tools::RgbImage shown =
         window ? remote.captureSettled(window) : umbrix::tools::RgbImage{};
