@@ -33,18 +33,18 @@ void emitCaster(CasterKind kind) {
         break;
     case SphereCaster:
         polykColor(0.3f, 0.8f, 0.4f);
-        polykTranslate(-10, 20, -410);
+        polykTranslate(20, -20, -390);
         polykSphere(24, 16, 10);
         break;
     case CubeCaster:
         polykColor(0.8f, 0.7f, 0.3f);
-        polykTranslate(-45, 35, -380);
+        polykTranslate(15, -70, -340);
         polykRotate(0.6f, 0, 1, 0);
-        polykCube(16);
+        polykCube(14);
         break;
     case TorusCaster:
         polykColor(0.6f, 0.4f, 0.9f);
-        polykTranslate(10, 25, -460);
+        polykTranslate(-20, -55, -345);
         polykRotate(kQuarterTurn, 1, 0, 0);
         polykDoughnut(4, 12, 16, 32);
         break;
