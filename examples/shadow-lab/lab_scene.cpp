@@ -17,6 +17,9 @@ constexpr float kNearPlane = 2;
 // How far the far plane at infinity is pulled in, as a fraction of the depth range.
 constexpr float kInfinityMargin = 1e-5f;
 constexpr float kMaxPitch = 1.5f;
+// The camera inside the triangle's volume: eye and target as multiples of their distance from the
+// light through the triangle.
+constexpr float kInsideEye = 2, kInsideLook = 6;
 const vec3 kStartLight = {50, 50, -340}; // the demo's light
 const OrbitCamera kStartCamera = {{0, -60, -420}, 0.35f, 0.6f, 400};
 
@@ -108,11 +111,12 @@ void aimCamera(vec3 eye, vec3 target) {
 void placeCameraInsideTriangleVolume() {
     const vec3 centroid =
         ScalarMult(VectorAdd(VectorAdd(shadVerts[0], shadVerts[1]), shadVerts[2]), 1.0f / 3);
-    const vec3 away = VectorSub(centroid, lab.light);
-    // Two and a half times as far from the light as the triangle: well inside its volume, whose
-    // cross-section there is two and a half times the triangle's.
-    aimCamera(VectorAdd(lab.light, ScalarMult(away, 2.5f)),
-              VectorAdd(lab.light, ScalarMult(away, 6.0f)));
+    // Twice as far from the light as the triangle, well inside its volume (whose cross-section
+    // there is twice the triangle's), looking down the volume towards one of its edges so that
+    // the view shows the shadow's border too.
+    const vec3 towardsCorner = ScalarMult(VectorAdd(centroid, shadVerts[1]), 0.5f);
+    aimCamera(VectorAdd(lab.light, ScalarMult(VectorSub(centroid, lab.light), kInsideEye)),
+              VectorAdd(lab.light, ScalarMult(VectorSub(towardsCorner, lab.light), kInsideLook)));
 }
 
 void setLabCamera(int width, int height) {
@@ -134,12 +138,10 @@ void drawLabScene(bool lit) {
     setSceneSwitch("enable_light", 1);
 }
 
-void drawLabVolumes(bool withCaps) {
+void drawLabVolumes(int parts) {
     glUseProgram(lab.volumeProgram.program);
     for (int k = 0; k < kCasterKinds; ++k) {
-        if (!lab.casterOn[k]) continue;
-        drawVolumeSides(lab.volumeBuffers[k]);
-        if (withCaps) drawVolumeCaps(lab.volumeBuffers[k]);
+        if (lab.casterOn[k]) drawVolume(lab.volumeBuffers[k], parts);
     }
 }
 

@@ -67,7 +67,7 @@ mat4 infinitePerspective(float fovyDegrees, float aspect, float near);
 
 // The room and the casters that are on, lit or unlit (the demo's scene program).
 void drawLabScene(bool lit);
-// The volumes of the casters that are on: side quads, with caps also both caps.
-void drawLabVolumes(bool withCaps);
+// The given VolumeParts of the volumes of the casters that are on.
+void drawLabVolumes(int parts);
 // The ShadowScene the techniques draw with.
 const ShadowScene &labShadowScene();

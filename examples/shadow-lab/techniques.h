@@ -2,15 +2,17 @@
 // surface lies in to the stencil buffer, then draws the scene unlit where the count is not zero.
 #pragma once
 
+#include "volume_gpu.h"
+
 enum Technique : int { DepthPass, DepthFail, kTechniques };
 enum StencilPasses : int { TwoPasses, OnePass, kStencilPasses };
 
-// What a technique draws with: the scene (lit or unlit) and the volumes (their side quads, and
-// with caps also their light and dark caps). Each leaves the GL state as it found it apart from
-// the program.
+// What a technique draws with: the scene (lit or unlit) and parts of the volumes (VolumeParts:
+// side quads, light caps, dark caps). Each leaves the GL state as it found it apart from the
+// program.
 struct ShadowScene {
     void (*drawScene)(bool lit);
-    void (*drawVolumes)(bool withCaps);
+    void (*drawVolumes)(int parts);
 };
 
 // Fills the depth buffer with the scene (no colour) and counts the volumes into the stencil

@@ -77,10 +77,10 @@ void drawVolumesOver() {
     glDepthMask(GL_FALSE);
     glCullFace(GL_FRONT);
     setVolumeColor(lab.volumeProgram, kBackFace[0], kBackFace[1], kBackFace[2], kBackFace[3]);
-    drawLabVolumes(true);
+    drawLabVolumes(VolumeSides | VolumeLightCap | VolumeDarkCap);
     glCullFace(GL_BACK);
     setVolumeColor(lab.volumeProgram, kFrontFace[0], kFrontFace[1], kFrontFace[2], kFrontFace[3]);
-    drawLabVolumes(true);
+    drawLabVolumes(VolumeSides | VolumeLightCap | VolumeDarkCap);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

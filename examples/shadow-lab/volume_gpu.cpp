@@ -93,13 +93,13 @@ void uploadVolume(VolumeBuffers &buffers, const ShadowVolume &volume) {
                     GLsizeiptr(caps * sizeof(std::uint32_t)), volume.caps.data());
     glBindVertexArray(0);
     buffers.sideIndices = int(sides);
-    buffers.capIndices = int(caps);
+    buffers.lightCapIndices = int(3 * volume.litFaces);
+    buffers.darkCapIndices = int(caps - 3 * volume.litFaces);
 }
 
-void drawVolumeSides(const VolumeBuffers &buffers) {
-    drawRange(buffers, 0, buffers.sideIndices);
-}
-
-void drawVolumeCaps(const VolumeBuffers &buffers) {
-    drawRange(buffers, buffers.sideIndices, buffers.capIndices);
+void drawVolume(const VolumeBuffers &buffers, int parts) {
+    const int lightCap = buffers.sideIndices, darkCap = lightCap + buffers.lightCapIndices;
+    if (parts & VolumeSides) drawRange(buffers, 0, buffers.sideIndices);
+    if (parts & VolumeLightCap) drawRange(buffers, lightCap, buffers.lightCapIndices);
+    if (parts & VolumeDarkCap) drawRange(buffers, darkCap, buffers.darkCapIndices);
 }

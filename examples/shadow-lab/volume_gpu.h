@@ -16,12 +16,15 @@ VolumeProgram makeVolumeProgram();
 void setVolumeCamera(const VolumeProgram &program, const mat4 &projection, const mat4 &modelview);
 void setVolumeColor(const VolumeProgram &program, float r, float g, float b, float a);
 
+// Which faces of a volume to draw; combined with |.
+enum VolumeParts : int { VolumeSides = 1, VolumeLightCap = 2, VolumeDarkCap = 4 };
+
 struct VolumeBuffers {
     unsigned int vao = 0, vertexBuffer = 0, indexBuffer = 0;
-    int sideIndices = 0, capIndices = 0; // sides first in the index buffer, then the caps
+    // Index counts, in index buffer order: sides, light cap, dark cap.
+    int sideIndices = 0, lightCapIndices = 0, darkCapIndices = 0;
 };
 VolumeBuffers makeVolumeBuffers();
 void uploadVolume(VolumeBuffers &buffers, const ShadowVolume &volume);
-// Draws with the current GL state and the volume program current.
-void drawVolumeSides(const VolumeBuffers &buffers);
-void drawVolumeCaps(const VolumeBuffers &buffers);
+// Draws the given VolumeParts with the current GL state and the volume program current.
+void drawVolume(const VolumeBuffers &buffers, int parts);
