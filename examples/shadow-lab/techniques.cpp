@@ -74,7 +74,12 @@ void countShadowVolumes(const ShadowScene &scene, Technique technique, StencilPa
     // The visible surfaces' depths, no colour.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     scene.drawScene(true);
+    countVolumeFaces(scene, technique, passes);
+}
+
+void countVolumeFaces(const ShadowScene &scene, Technique technique, StencilPasses passes) {
     // Volumes only touch the stencil buffer: every fragment is counted, no depth is written.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_STENCIL_TEST);
     glDepthMask(GL_FALSE);
     glStencilFunc(GL_ALWAYS, 0, 0xff);

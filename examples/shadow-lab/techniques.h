@@ -16,8 +16,10 @@ struct ShadowScene {
 };
 
 // Fills the depth buffer with the scene (no colour) and counts the volumes into the stencil
-// buffer, which must be clear. Leaves the stencil test on with colour writes off.
+// buffer, which must be clear. Leaves the stencil test on with colour and depth writes off.
 void countShadowVolumes(const ShadowScene &scene, Technique technique, StencilPasses passes);
+// The counting alone, over the scene's depths already in the depth buffer; same end state.
+void countVolumeFaces(const ShadowScene &scene, Technique technique, StencilPasses passes);
 // After countShadowVolumes: the scene unlit where the count is non-zero, lit where it is zero.
 // Restores the baseline (depth GL_LESS and writes on, colour on, stencil off, back faces culled).
 void drawShadowedScene(const ShadowScene &scene);
