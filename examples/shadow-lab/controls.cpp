@@ -90,7 +90,6 @@ void createLabControls() {
 }
 
 void drawLabLegend(int windowHeight) {
-    if (lab.view != CountView) return;
     for (int i = 0; i < kCountLevels; ++i)
         drawCountSwatch(i, kPanelLeft + legendX(i) - kSwatchLeft,
                         kPanelTop + legendY(i) - kSwatchRise, windowHeight);

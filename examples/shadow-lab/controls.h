@@ -4,7 +4,7 @@
 
 // Creates the widgets; call once, after startLab.
 void createLabControls();
-// The count legend's swatches beside its labels (count view only).
+// The count legend's swatches beside its labels.
 void drawLabLegend(int windowHeight);
 
 void labMouse(int button, int state, int x, int y);

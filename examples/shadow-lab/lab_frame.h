@@ -1,5 +1,5 @@
 // One whole frame of the lab in the current framebuffer: the scene in the chosen view, timed, then
-// the panel and, in the count view, the legend's swatches.
+// the panel with the count legend's swatches.
 #pragma once
 
 // The display callback: draws at the window's size and presents the frame.

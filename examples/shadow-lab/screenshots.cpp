@@ -42,17 +42,19 @@ umbrix::tools::RgbImage shoot() {
     return image;
 }
 
+// The two frames side by side with a white gap between them.
 umbrix::tools::RgbImage sideBySide(const umbrix::tools::RgbImage &a,
                                    const umbrix::tools::RgbImage &b) {
+    constexpr int kGap = 6;
     umbrix::tools::RgbImage both;
-    both.width = a.width + b.width;
+    both.width = a.width + kGap + b.width;
     both.height = a.height;
-    both.pixels.resize(std::size_t(both.width) * both.height * 3);
+    both.pixels.assign(std::size_t(both.width) * both.height * 3, 255);
     for (int y = 0; y < both.height; ++y) {
-        std::copy_n(&a.pixels[std::size_t(y) * a.width * 3], a.width * 3,
-                    &both.pixels[std::size_t(y) * both.width * 3]);
+        std::uint8_t *row = &both.pixels[std::size_t(y) * both.width * 3];
+        std::copy_n(&a.pixels[std::size_t(y) * a.width * 3], a.width * 3, row);
         std::copy_n(&b.pixels[std::size_t(y) * b.width * 3], b.width * 3,
-                    &both.pixels[(std::size_t(y) * both.width + a.width) * 3]);
+                    row + (a.width + kGap) * 3);
     }
     return both;
 }
