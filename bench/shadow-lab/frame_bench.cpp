@@ -12,7 +12,7 @@
 
 #include "wren.h"
 
-#include <benchmark/benchmark.h>
+#include "summary_reporter.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kWidth = 960, kHeight = 640;
+constexpr int kWidth = kLabWindowWidth, kHeight = kLabWindowHeight;
 constexpr int kRepetitions = 20;
 
 struct Variant {
@@ -59,92 +59,54 @@ void BM_counting(benchmark::State &state, Variant variant) {
     }
 }
 
-// The console table, then per kind (whole frame, counting alone) the fastest and median time of
-// each variant and the ratios the lab is about.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    SummaryReporter() : ConsoleReporter(OO_Tabular) {}
+void printRatio(const SummaryReporter &reporter, const std::string &kind, const char *what,
+                const char *a, const char *b) {
+    const BenchTimes *x = reporter.find(kind + a), *y = reporter.find(kind + b);
+    if (x && y)
+        std::printf("  %s: %.3f fastest, %.3f median\n", what, x->fastest / y->fastest,
+                    x->median / y->median);
+}
 
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Aggregate) continue;
-            const double ms =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
-            if (run.aggregate_name == "min") times_[run.run_name.function_name].fastest = ms;
-            if (run.aggregate_name == "median") times_[run.run_name.function_name].median = ms;
-        }
+// Per kind (whole frame, counting alone): each variant's fastest and median time, and the ratios
+// the lab is about.
+void printSummary(const SummaryReporter &reporter) {
+    for (const std::string kind : {"BM_frame/", "BM_counting/"}) {
+        std::printf("\n%s fastest (median) of %d repetitions, ms:\n", kind.c_str(), kRepetitions);
+        for (const Variant &v : kVariants)
+            if (const BenchTimes *t = reporter.find(kind + v.name))
+                std::printf("  %-22s %7.3f (%7.3f)\n", v.name, t->fastest * 1e3, t->median * 1e3);
+        printRatio(reporter, kind, "depth-pass: one pass / two passes", "depth-pass/one-pass",
+                   "depth-pass/two-passes");
+        printRatio(reporter, kind, "depth-fail: one pass / two passes", "depth-fail/one-pass",
+                   "depth-fail/two-passes");
+        printRatio(reporter, kind, "two passes: depth-fail / depth-pass", "depth-fail/two-passes",
+                   "depth-pass/two-passes");
+        printRatio(reporter, kind, "one pass: depth-fail / depth-pass", "depth-fail/one-pass",
+                   "depth-pass/one-pass");
     }
-
-    void printSummary() const {
-        for (const char *kind : {"BM_frame/", "BM_counting/"}) {
-            std::printf("\n%s fastest (median) of %d repetitions, ms:\n", kind, kRepetitions);
-            for (const Variant &v : kVariants)
-                if (const Times *t = find(kind, v.name))
-                    std::printf("  %-22s %7.3f (%7.3f)\n", v.name, t->fastest, t->median);
-            ratio(kind, "depth-pass: one pass / two passes", "depth-pass/one-pass",
-                  "depth-pass/two-passes");
-            ratio(kind, "depth-fail: one pass / two passes", "depth-fail/one-pass",
-                  "depth-fail/two-passes");
-            ratio(kind, "two passes: depth-fail / depth-pass", "depth-fail/two-passes",
-                  "depth-pass/two-passes");
-            ratio(kind, "one pass: depth-fail / depth-pass", "depth-fail/one-pass",
-                  "depth-pass/one-pass");
-        }
-    }
-
-private:
-    struct Times {
-        double fastest = 0, median = 0;
-    };
-    const Times *find(const std::string &kind, const std::string &name) const {
-        const auto it = times_.find(kind + name);
-        return it == times_.end() ? nullptr : &it->second;
-    }
-    void ratio(const char *kind, const char *what, const char *a, const char *b) const {
-        const Times *x = find(kind, a), *y = find(kind, b);
-        if (x && y)
-            std::printf("  %s: %.3f fastest, %.3f median\n", what, x->fastest / y->fastest,
-                        x->median / y->median);
-    }
-    std::map<std::string, Times> times_;
-};
+}
 
 } // namespace
 
 int main(int argc, char **argv) {
     glutInit(&argc, argv);
-    glutInitWindowSize(kWidth, kHeight);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
-    glutInitContextVersion(3, 2);
-    glutCreateWindow("shadow lab benchmark");
+    openLabWindow("shadow lab benchmark");
     if (!startLab(UMBRIX_SHADER_DIR "/simple.vert", UMBRIX_SHADER_DIR "/simple.frag")) {
         std::fprintf(stderr, "shadow_lab_frame_bench: the scene shaders did not load\n");
         return 1;
     }
-    for (const Variant &v : kVariants) {
+    for (const Variant &v : kVariants)
         for (const auto &[kind, function] :
              {std::pair{"BM_frame/", BM_frame}, {"BM_counting/", BM_counting}})
-            benchmark::RegisterBenchmark((std::string(kind) + v.name).c_str(), function, v)
-                ->Unit(benchmark::kMillisecond)
-                ->UseRealTime()
-                ->Repetitions(kRepetitions)
-                ->ReportAggregatesOnly(true)
-                ->ComputeStatistics("min", [](const std::vector<double> &t) {
-                    return *std::min_element(t.begin(), t.end());
-                });
-    }
+            repeatWithFastest(
+                benchmark::RegisterBenchmark((std::string(kind) + v.name).c_str(), function, v)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime(),
+                kRepetitions);
 
     // Random interleaving of the repetitions unless the command line says otherwise.
     std::vector<char *> args(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.insert(args.begin() + 1, interleave);
-    int count = int(args.size());
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(int(args.size()), args.data(), printSummary);
 }

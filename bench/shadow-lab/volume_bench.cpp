@@ -5,7 +5,7 @@
 #include "caster_mesh.h"
 #include "shadow_volume.h"
 
-#include <benchmark/benchmark.h>
+#include "summary_reporter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,59 +73,32 @@ void BM_buildShadowVolume(benchmark::State &state, TorusSize size) {
     state.counters["silhouette_quads"] = double(volume.sides.size() / 6);
 }
 
-// The console table, then the time per triangle (fastest repetition) at each size.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    SummaryReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Aggregate || run.aggregate_name != "min") continue;
-            const double triangles = run.counters.at("triangles");
-            const double seconds =
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            perTriangle_[run.run_name.function_name] = {triangles, seconds / triangles * 1e9};
-        }
+// Time per triangle (fastest repetition) at each size, and the largest over the smallest.
+void printSummary(const SummaryReporter &reporter) {
+    std::printf("\nvolume building, fastest of %d repetitions:\n", kRepetitions);
+    double first = 0, last = 0;
+    for (const TorusSize &size : kSizes) {
+        const BenchTimes *t = reporter.find(std::string("BM_buildShadowVolume/") + size.name);
+        if (!t) continue;
+        const double triangles = t->counters.at("triangles");
+        const double perTriangle = t->fastest / triangles * 1e9;
+        std::printf("  %-5s %8.0f triangles: %.2f ns per triangle\n", size.name, triangles,
+                    perTriangle);
+        if (first == 0) first = perTriangle;
+        last = perTriangle;
     }
-
-    void printSummary() const {
-        std::printf("\nvolume building, fastest of %d repetitions:\n", kRepetitions);
-        double first = 0, last = 0;
-        for (const TorusSize &size : kSizes) {
-            const auto it = perTriangle_.find(std::string("BM_buildShadowVolume/") + size.name);
-            if (it == perTriangle_.end()) continue;
-            std::printf("  %-5s %8.0f triangles: %.2f ns per triangle\n", size.name,
-                        it->second.first, it->second.second);
-            if (first == 0) first = it->second.second;
-            last = it->second.second;
-        }
-        if (first > 0)
-            std::printf("  largest / smallest, per triangle: %.2f (at most 2 wanted)\n",
-                        last / first);
-    }
-
-private:
-    std::map<std::string, std::pair<double, double>> perTriangle_; // triangles, ns per triangle
-};
+    if (first > 0)
+        std::printf("  largest / smallest, per triangle: %.2f (at most 2 wanted)\n", last / first);
+}
 
 } // namespace
 
 int main(int argc, char **argv) {
     for (const TorusSize &size : kSizes)
-        benchmark::RegisterBenchmark((std::string("BM_buildShadowVolume/") + size.name).c_str(),
-                                     BM_buildShadowVolume, size)
-            ->Unit(benchmark::kMicrosecond)
-            ->Repetitions(kRepetitions)
-            ->ReportAggregatesOnly(true)
-            ->ComputeStatistics("min", [](const std::vector<double> &v) {
-                return *std::min_element(v.begin(), v.end());
-            });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
-    benchmark::Shutdown();
-    return 0;
+        repeatWithFastest(
+            benchmark::RegisterBenchmark((std::string("BM_buildShadowVolume/") + size.name).c_str(),
+                                         BM_buildShadowVolume, size)
+                ->Unit(benchmark::kMicrosecond),
+            kRepetitions);
+    return runBenchmarks(argc, argv, printSummary);
 }

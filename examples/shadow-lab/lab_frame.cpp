@@ -10,6 +10,13 @@
 
 #include <chrono>
 
+void openLabWindow(const char *title) {
+    glutInitWindowSize(kLabWindowWidth, kLabWindowHeight);
+    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
+    glutInitContextVersion(3, 2);
+    glutCreateWindow(title);
+}
+
 void drawLabImage(int width, int height) {
     glViewport(0, 0, width, height);
     updateVolumes();

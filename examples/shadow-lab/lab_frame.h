@@ -2,6 +2,13 @@
 // the panel with the count legend's swatches.
 #pragma once
 
+// The lab window's size at start.
+constexpr int kLabWindowWidth = 960, kLabWindowHeight = 640;
+
+// After glutInit: opens the lab's window (RGBA, double-buffered, depth and stencil, GL 3.2 core)
+// at the start size, its context current.
+void openLabWindow(const char *title);
+
 // The display callback: draws at the window's size and presents the frame.
 void displayLab();
 // The same frame without presenting it, at the given size.

@@ -13,10 +13,7 @@
 
 int main(int argc, char **argv) {
     glutInit(&argc, argv);
-    glutInitWindowSize(960, 640);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
-    glutInitContextVersion(3, 2);
-    glutCreateWindow("shadow lab");
+    openLabWindow("shadow lab");
     glutDisplayFunc(displayLab);
     glutKeyboardFunc(labKey);
     glutMouseFunc(labMouse);

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kWidth = 960, kHeight = 640;
+constexpr int kWidth = kLabWindowWidth, kHeight = kLabWindowHeight;
 
 umbrix::tools::RgbImage readFrame() {
     umbrix::tools::RgbImage image;
@@ -69,10 +69,7 @@ int main(int argc, char **argv) {
     const std::string out = argv[1];
     int one = 1;
     glutInit(&one, argv);
-    glutInitWindowSize(kWidth, kHeight);
-    glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
-    glutInitContextVersion(3, 2);
-    glutCreateWindow("shadow lab");
+    openLabWindow("shadow lab");
     if (!startLab("simple.vert", "simple.frag")) return 1;
     createLabControls();
 
