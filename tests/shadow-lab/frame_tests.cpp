@@ -235,6 +235,21 @@ TEST_F(LabFrameTest, OutsideTheVolumesBothTechniquesMatchTheReferenceAndEachOthe
     EXPECT_EQ(differing, 0);
 }
 
+// Each caster on its own casts the shadow the reference expects, with either technique.
+TEST_F(LabFrameTest, EveryCasterAloneCastsTheReferenceShadow) {
+    for (int alone = 0; alone < kCasterKinds; ++alone) {
+        for (int k = 0; k < kCasterKinds; ++k) lab.casterOn[k] = k == alone;
+        prepare();
+        EXPECT_GT(probesWith(true), 5) << casterName(CasterKind(alone));
+        for (int technique : {DepthPass, DepthFail}) {
+            int judged = 0;
+            EXPECT_EQ(shadowMismatches(drawView(FinalView, technique, OnePass), &judged), 0)
+                << casterName(CasterKind(alone)) << ", technique " << technique;
+            EXPECT_GT(judged, 200) << casterName(CasterKind(alone));
+        }
+    }
+}
+
 // Two-sided stencil in one pass counts exactly as culling front and back faces in two passes.
 TEST_F(LabFrameTest, OnePassAndTwoPassesGiveIdenticalPixels) {
     for (bool inside : {false, true}) {
