@@ -6,12 +6,10 @@
 #include <cstdlib>
 
 float *make_texture2(int width, int height) {
-    static float *image = nullptr;
-    image = nullptr;
     if (width <= 0 || height <= 0) return nullptr;
     const size_t texels = static_cast<size_t>(width) * static_cast<size_t>(height);
     if (texels > SIZE_MAX / (4 * sizeof(float))) return nullptr;
-    image = static_cast<float *>(std::malloc(texels * 4 * sizeof(float)));
+    float *image = static_cast<float *>(std::malloc(texels * 4 * sizeof(float)));
     if (!image) return nullptr;
 
     for (int y = 0; y < height; ++y) {

@@ -52,10 +52,10 @@ void drag(int x, int y) {
 
 void createModeButtons() {
     tlSetPosition(20, 20);
-    tlCreateRadio(-1, -1, "No shadows", &rendermode, 0);
-    tlCreateRadio(-1, -1, "No light", &rendermode, 1);
-    tlCreateRadio(-1, -1, "Volume", &rendermode, 2);
-    tlCreateRadio(-1, -1, "Shadow", &rendermode, 3);
+    tlCreateRadio(-1, -1, "No shadows", &rendermode, ModeNoShadows);
+    tlCreateRadio(-1, -1, "No light", &rendermode, ModeNoLight);
+    tlCreateRadio(-1, -1, "Volume", &rendermode, ModeVolume);
+    tlCreateRadio(-1, -1, "Shadow", &rendermode, ModeShadow);
     tlSetTextColor(0, 0, 0);
     tlSetFrameColor(0, 0, 0);
     tlSetBackgroundColor(0.5f, 0.5f, 0.5f, 0.5f);

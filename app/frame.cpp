@@ -23,6 +23,7 @@ void drawOccluder(ShadObj *shad) {
     polykDisposeModel(occluder);
 }
 
+// guide:stencil
 // Depth-pass counting: the volume's front faces in front of the visible surface count up, its
 // back faces count down; the scene is then drawn unlit where the count is odd, lit where even.
 void drawWithStencilShadows() {
@@ -51,6 +52,7 @@ void drawWithStencilShadows() {
     glDepthFunc(GL_LESS);
     glDisable(GL_STENCIL_TEST);
 }
+// guide:end
 
 } // namespace
 
@@ -69,20 +71,20 @@ void render(ShadObj *shad) {
 
 void redraw() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    switch (static_cast<unsigned int>(rendermode)) {
-    case 0:
+    switch (rendermode) {
+    case ModeNoShadows:
         render(&shadower);
         break;
-    case 1:
+    case ModeNoLight:
         setSwitch("enable_light", 0);
         render(&shadower);
         setSwitch("enable_light", 1);
         break;
-    case 2:
+    case ModeVolume:
         render(&shadower);
         polykDrawModel(shadow, program);
         break;
-    case 3:
+    case ModeShadow:
         drawWithStencilShadows();
         break;
     default:

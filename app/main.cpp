@@ -2,17 +2,16 @@
 // the scene shaders from the program's own directory, builds the scene and runs the event loop.
 #include "umbrix_app.h"
 
-#include "tackle.h"
 #include "wren.h"
 
 int main(int argc, char **argv) {
     glutInit(&argc, argv);
-    openDemoWindow();
+    if (!openDemoWindow()) return 1; // nothing could be shown
     glutDisplayFunc(redraw);
     glutKeyboardFunc(key);
     glutMouseFunc(mouse);
     glutMotionFunc(drag);
-    program = loadShaders("simple.vert", "simple.frag");
+    program = loadSceneProgram("simple.vert", "simple.frag");
     buildScene();
     glutMainLoop();
     return 0;

@@ -1,5 +1,5 @@
-// Scene state and the start-up steps that fill it: camera, GL baseline, static models, floor
-// texture and occluder record.
+// Scene state and buildScene with the start-up steps that fill it: camera, GL baseline, static
+// models, floor texture and occluder record.
 #include "umbrix_app.h"
 
 #include <GL/glcorearb.h>
@@ -9,7 +9,7 @@
 vec3 shadVerts[3] = {{30, 30, -350}, {60, 20, -340}, {40, 40, -400}};
 vec3 shadNormal = {1, 1, 1};
 ShadObj shadower;
-int rendermode = 0;
+int rendermode = ModeNoShadows;
 vec3 lightpos = {50, 50, -340};
 polykModel floorShape, walls, sphere, cone, light;
 polykModel shadow;
@@ -84,4 +84,15 @@ void setupOccluder() {
     shadower.vertices = shadVerts;
     shadower.normal = shadNormal;
     shadower.vertexCount = 3;
+}
+
+void buildScene() {
+    uploadCamera();
+    setBaselineState();
+    buildStaticModels();
+    uploadFloorTexture();
+    createModeButtons();
+    createProblemText();
+    setupOccluder();
+    shadow = makeShadowVolume(&shadower, lightpos, 10);
 }

@@ -34,6 +34,7 @@ void mextend(vec3 *result, vec3 light, vec3 p, float factor) {
     *result = vec3(light.x + dx * factor, light.y + dy * factor, light.z + dz * factor);
 }
 
+// guide:volume
 polykModel makeShadowVolume(ShadObj *shad, vec3 light, float factor) {
     // A missing record or vertex array counts as a polygon without vertices.
     const vec3 *v = shad ? shad->vertices : nullptr;
@@ -53,3 +54,4 @@ polykModel makeShadowVolume(ShadObj *shad, vec3 light, float factor) {
     }
     return polykBuildModel(0);
 }
+// guide:end

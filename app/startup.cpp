@@ -1,24 +1,13 @@
-// The start-up sequence around the scene program: the window before it, the scene after it.
+// The demo window, and the start-up sequence for tools: window, scene program, scene.
 #include "umbrix_app.h"
 
-#include "tackle.h"
 #include "wren.h"
 
-void openDemoWindow() {
+bool openDemoWindow() {
     glutInitWindowSize(512, 512);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutInitContextVersion(3, 2);
-    glutCreateWindow("shadow volumes");
-}
-
-void buildScene() {
-    uploadCamera();
-    setBaselineState();
-    buildStaticModels();
-    uploadFloorTexture();
-    createModeButtons();
-    setupOccluder();
-    shadow = makeShadowVolume(&shadower, lightpos, 10);
+    return glutCreateWindow("shadow volumes") != 0;
 }
 
 unsigned int startSceneForTools(const char *programName, const char *vertexShader,
@@ -26,8 +15,8 @@ unsigned int startSceneForTools(const char *programName, const char *vertexShade
     char *argv[] = {const_cast<char *>(programName), nullptr};
     int argc = 1;
     glutInit(&argc, argv);
-    openDemoWindow();
-    program = loadShaders(vertexShader, fragmentShader);
+    if (!openDemoWindow()) return 0;
+    program = loadSceneProgram(vertexShader, fragmentShader);
     buildScene();
     return program;
 }

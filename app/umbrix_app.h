@@ -31,7 +31,14 @@ polykModel makeShadowVolume(ShadObj *shad, vec3 light, float factor);
 extern vec3 shadVerts[3];
 extern vec3 shadNormal;
 extern ShadObj shadower;
-extern int rendermode; // 0 no shadows, 1 no light, 2 volume, 3 shadow; others draw nothing
+// The render modes: the values rendermode takes, stored there by the radio buttons.
+enum RenderMode : int {
+    ModeNoShadows = 0, // the lit scene
+    ModeNoLight = 1,   // the scene with lighting switched off
+    ModeVolume = 2,    // the lit scene with the shadow volume drawn over it
+    ModeShadow = 3     // stencil shadows by depth-pass counting
+};
+extern int rendermode; // a RenderMode; other values draw nothing
 extern vec3 lightpos;
 extern polykModel floorShape, walls, sphere, cone, light;
 extern polykModel shadow;
@@ -41,14 +48,22 @@ extern mat4 projectionMatrix;
 // ---- Start-up, in the order main() performs it ----
 
 // After glutInit: the 512 x 512 window "shadow volumes" with a 3.2 core context with depth and
-// stencil, left current.
-void openDemoWindow();
-// With the scene program loaded and current: camera, GL baseline, static models, floor texture,
-// radio buttons, occluder record and the first shadow volume, in that order.
+// stencil, left current. False when no window could be made (wren said why).
+bool openDemoWindow();
+// Loads the scene program as loadShaders does and makes it current. What the loader writes on
+// standard error goes there as usual and is also kept when the program is not usable (0, or it
+// did not link), to be shown in the window. Returns the program, 0 when it did not load.
+unsigned int loadSceneProgram(const char *vertexShader, const char *fragmentShader);
+// Why the scene program of the last load is not usable: the loader's messages; "" when it is.
+const char *sceneProgramProblem();
+// With the scene program loaded: camera, GL baseline, static models, floor texture, radio
+// buttons, the problem text when the program is not usable, occluder record and the first
+// shadow volume, in that order.
 void buildScene();
 
 // The demo's window and scene without its callbacks and event loop, with the shaders read from
-// the given files (for tests and benchmarks). Returns the scene program, 0 when it did not load.
+// the given files (for tests and benchmarks). Returns the scene program, 0 when it did not load
+// or no window could be made.
 unsigned int startSceneForTools(const char *programName, const char *vertexShader,
                                 const char *fragmentShader);
 
@@ -73,6 +88,8 @@ polykModel makeLightMarker(vec3 position);
 void uploadFloorTexture();
 // The four render-mode radio buttons bound to rendermode, and the panel's colours.
 void createModeButtons();
+// When the scene program is not usable: why, as text below the radio buttons, cut to the window.
+void createProblemText();
 // Points shadower at shadVerts with shadNormal.
 void setupOccluder();
 

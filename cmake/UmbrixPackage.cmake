@@ -11,3 +11,6 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/UmbrixConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/UmbrixConfig.cmake ${PROJECT_BINARY_DIR}/UmbrixConfigVersion.cmake
         DESTINATION ${UMBRIX_CMAKE_DIR})
+
+# The Debian packages of what is installed above and by the modules.
+include(${CMAKE_CURRENT_LIST_DIR}/UmbrixDebian.cmake)

@@ -10,7 +10,7 @@ namespace {
 // A new record of the given kind at (x, y), automatic placement included; returns its index.
 int createKind(int x, int y, ItemKind kind) {
     int index = tlCreateItem(x, y);
-    items[index]->kind = kind;
+    toolkit.items[index]->kind = kind;
     return index;
 }
 
@@ -19,14 +19,14 @@ void setHitSize(Item &item, int width, int height) {
     item.hitHeight = height;
 }
 
-// Push-button and menu-head width: ten pixels per character and two end cells.
+// Push-button and menu-head width for its text.
 int labelledWidth(const char *text) {
-    return (text == nullptr ? 0 : static_cast<int>(std::strlen(text))) * 10 + 16;
+    return barWidth(text == nullptr ? 0 : static_cast<int>(std::strlen(text)));
 }
 
 int createColorWidget(int x, int y, ItemKind kind, float *r, float *g, float *b) {
     int index = createKind(x, y, kind);
-    Item &item = *items[index];
+    Item &item = *toolkit.items[index];
     item.variable.floatValue = r;
     item.greenVariable = g;
     item.blueVariable = b;
@@ -36,7 +36,7 @@ int createColorWidget(int x, int y, ItemKind kind, float *r, float *g, float *b)
 int createClicker(int x, int y, ItemKind kind, float r, float g, float b, float *destR,
                   float *destG, float *destB) {
     int index = createColorWidget(x, y, kind, destR, destG, destB);
-    Item &item = *items[index];
+    Item &item = *toolkit.items[index];
     item.red = r;
     item.green = g;
     item.blue = b;
@@ -45,14 +45,14 @@ int createClicker(int x, int y, ItemKind kind, float r, float g, float b, float 
 
 int createTextWidget(int x, int y, ItemKind kind, const char *text) {
     int index = createKind(x, y, kind);
-    items[index]->text = copyText(text);
+    toolkit.items[index]->text = copyText(text);
     return index;
 }
 
 int createStepper(int x, int y, ItemKind kind, int *variable) {
     int index = createKind(x, y, kind);
-    setHitSize(*items[index], 8, 16);
-    items[index]->variable.intValue = variable;
+    setHitSize(*toolkit.items[index], 8, 16);
+    toolkit.items[index]->variable.intValue = variable;
     return index;
 }
 
@@ -60,15 +60,15 @@ int createStepper(int x, int y, ItemKind kind, int *variable) {
 
 int tlCreateSlider(int x, int y, int width, float *variable, float min, float max) {
     int index = createKind(x, y, Slider);
-    Item &item = *items[index];
+    Item &item = *toolkit.items[index];
     int w = width / 8 * 8;
     setHitSize(item, w, 16);
     item.state = (w - 16) / 8;
     item.minValue = min;
     item.maxValue = max;
-    item.red = sliderFillRed;
-    item.green = sliderFillGreen;
-    item.blue = sliderFillBlue;
+    item.red = toolkit.sliderFillRed;
+    item.green = toolkit.sliderFillGreen;
+    item.blue = toolkit.sliderFillBlue;
     item.variable.floatValue = variable;
     return index;
 }
@@ -83,27 +83,27 @@ void tlSetSliderFillColor(int index, float r, float g, float b) {
 
 int tlCreateColorBox(int x, int y, float *r, float *g, float *b) {
     int index = createColorWidget(x, y, ColorBox, r, g, b);
-    Item &item = *items[index];
+    Item &item = *toolkit.items[index];
     item.hitX = item.hitY = 0; // never clicked
     return index;
 }
 
 int tlCreateColorDrop(int x, int y, float *r, float *g, float *b) {
     int index = tlCreateColorBox(x, y, r, g, b);
-    items[index]->state = 1;
+    toolkit.items[index]->state = 1;
     return index;
 }
 
 int tlCreateCheckBox(int x, int y, const char *text, int *variable) {
     int index = createTextWidget(x, y, CheckBox, text);
-    setHitSize(*items[index], 16, 16);
-    items[index]->variable.intValue = variable;
+    setHitSize(*toolkit.items[index], 16, 16);
+    toolkit.items[index]->variable.intValue = variable;
     return index;
 }
 
 int tlCreateRadio(int x, int y, const char *text, int *variable, int value) {
     int index = createTextWidget(x, y, Radio, text);
-    Item &item = *items[index];
+    Item &item = *toolkit.items[index];
     setHitSize(item, 16, 16);
     item.value = value;
     item.variable.intValue = variable;
@@ -116,41 +116,41 @@ int tlCreateStaticString(int x, int y, const char *text) {
 
 int tlCreateDynamicString(int x, int y, char *text) {
     int index = createKind(x, y, DynamicString);
-    items[index]->text = text;
+    toolkit.items[index]->text = text;
     return index;
 }
 
 int tlCreateDisplayInt(int x, int y, const char *label, int *variable) {
     int index = createTextWidget(x, y, DisplayInt, label);
-    items[index]->variable.intValue = variable;
+    toolkit.items[index]->variable.intValue = variable;
     return index;
 }
 
 int tlCreateDisplayFloat(int x, int y, const char *label, float *variable) {
     int index = createTextWidget(x, y, DisplayFloat, label);
-    items[index]->variable.floatValue = variable;
+    toolkit.items[index]->variable.floatValue = variable;
     return index;
 }
 
 int tlCreateButton(int x, int y, const char *text, void (*callback)()) {
     int index = createTextWidget(x, y, Button, text);
-    setHitSize(*items[index], labelledWidth(text), 16);
-    items[index]->variable.callback = callback;
+    setHitSize(*toolkit.items[index], labelledWidth(text), 16);
+    toolkit.items[index]->variable.callback = callback;
     return index;
 }
 
 int tlCreateMenu(int x, int y, const char *title) {
     int index = createTextWidget(x, y, Menu, title);
-    setHitSize(*items[index], labelledWidth(title), 16);
+    setHitSize(*toolkit.items[index], labelledWidth(title), 16);
     return index;
 }
 
 int tlCreateMenuItem(const char *text, void (*callback)()) {
-    if (itemCount == 0) return 0;
-    const Item &last = *items[itemCount - 1];
+    if (toolkit.itemCount == 0) return 0;
+    const Item &last = *toolkit.items[toolkit.itemCount - 1];
     int index = createTextWidget(last.x, last.y + 16, MenuItem, text);
-    setHitSize(*items[index], 0, 16);
-    items[index]->variable.callback = callback;
+    setHitSize(*toolkit.items[index], 0, 16);
+    toolkit.items[index]->variable.callback = callback;
     UpdateMenuSize(index);
     return index;
 }
@@ -158,30 +158,32 @@ int tlCreateMenuItem(const char *text, void (*callback)()) {
 void UpdateMenuSize(int index) {
     Item *start = itemAt(index);
     if (start == nullptr) return;
-    auto inMenuRun = [](int j) { return items[j]->kind == MenuItem || items[j]->kind == Menu; };
+    auto inMenuRun = [](int j) {
+        return toolkit.items[j]->kind == MenuItem || toolkit.items[j]->kind == Menu;
+    };
     int widest = textLength(*start);
     int first = index + 1;
     for (int j = index; j >= 0 && inMenuRun(j); --j) {
-        if (textLength(*items[j]) > widest) widest = textLength(*items[j]);
+        if (textLength(*toolkit.items[j]) > widest) widest = textLength(*toolkit.items[j]);
         first = j;
     }
     for (int j = first; j <= index; ++j) {
-        items[j]->value = widest;
-        items[j]->hitWidth = widest * 10 + 16;
+        toolkit.items[j]->value = widest;
+        toolkit.items[j]->hitWidth = barWidth(widest);
     }
 }
 
 int tlCreateColorClicker(int x, int y, float r, float g, float b, float *destR, float *destG,
                          float *destB) {
     int index = createClicker(x, y, ColorClicker, r, g, b, destR, destG, destB);
-    setHitSize(*items[index], 16, 16);
+    setHitSize(*toolkit.items[index], 16, 16);
     return index;
 }
 
 int tlCreateSmallColorClicker(int x, int y, float r, float g, float b, float *destR, float *destG,
                               float *destB) {
     int index = createClicker(x, y, SmallColorClicker, r, g, b, destR, destG, destB);
-    Item &item = *items[index];
+    Item &item = *toolkit.items[index];
     item.hitY = item.y - 8;
     setHitSize(item, 8, 8);
     return index;

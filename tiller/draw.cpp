@@ -5,8 +5,6 @@
 
 namespace tiller {
 
-int gInitialized = 0;
-
 namespace {
 
 // The GL state tlDraw changes and puts back.
@@ -47,8 +45,8 @@ void restoreState(const SavedState &saved) {
 
 // Uniforms both programs share: the panel offset and the drawing area's size.
 void setScreenUniforms(GLuint program, int width, int height) {
-    setUniform(program, "offsx", offsx);
-    setUniform(program, "offsy", offsy);
+    setUniform(program, "offsx", toolkit.offsx);
+    setUniform(program, "offsy", toolkit.offsy);
     setUniform(program, "screenSizeX", width);
     setUniform(program, "screenSizeY", height);
 }
@@ -56,27 +54,29 @@ void setScreenUniforms(GLuint program, int width, int height) {
 // The translucent rectangle behind all widgets; nothing when there is no widget to surround.
 void drawPanel(int width, int height) {
     measurePanel();
-    if (xmax < xmin || ymax < ymin) return;
-    setScreenUniforms(tfBoxProgram, width, height);
-    setUniform(tfBoxProgram, "x", xmin - bgBorder);
-    setUniform(tfBoxProgram, "y", ymin - bgBorder);
-    setUniform(tfBoxProgram, "charWidth", static_cast<float>(xmax - xmin + 2 * bgBorder));
-    setUniform(tfBoxProgram, "charHeight", static_cast<float>(ymax - ymin + 2 * bgBorder));
-    setUniform(tfBoxProgram, "red", bgRed);
-    setUniform(tfBoxProgram, "green", bgGreen);
-    setUniform(tfBoxProgram, "blue", bgBlue);
-    setUniform(tfBoxProgram, "alpha", bgAlpha);
+    if (toolkit.xmax < toolkit.xmin || toolkit.ymax < toolkit.ymin) return;
+    setScreenUniforms(toolkit.tfBoxProgram, width, height);
+    setUniform(toolkit.tfBoxProgram, "x", toolkit.xmin - toolkit.bgBorder);
+    setUniform(toolkit.tfBoxProgram, "y", toolkit.ymin - toolkit.bgBorder);
+    setUniform(toolkit.tfBoxProgram, "charWidth",
+               static_cast<float>(toolkit.xmax - toolkit.xmin + 2 * toolkit.bgBorder));
+    setUniform(toolkit.tfBoxProgram, "charHeight",
+               static_cast<float>(toolkit.ymax - toolkit.ymin + 2 * toolkit.bgBorder));
+    setUniform(toolkit.tfBoxProgram, "red", toolkit.bgRed);
+    setUniform(toolkit.tfBoxProgram, "green", toolkit.bgGreen);
+    setUniform(toolkit.tfBoxProgram, "blue", toolkit.bgBlue);
+    setUniform(toolkit.tfBoxProgram, "alpha", toolkit.bgAlpha);
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
 void prepareGlyphProgram(int width, int height) {
-    glUseProgram(tfProgram);
-    glBindVertexArray(vertexArrayObjID);
-    setScreenUniforms(tfProgram, width, height);
-    setUniform(tfProgram, "charWidth", font.charWidth);
-    setUniform(tfProgram, "charHeight", font.charHeight);
-    setUniform(tfProgram, "texWidth", font.texWidth);
-    setUniform(tfProgram, "texHeight", font.texHeight);
+    glUseProgram(toolkit.tfProgram);
+    glBindVertexArray(toolkit.vertexArrayObjID);
+    setScreenUniforms(toolkit.tfProgram, width, height);
+    setUniform(toolkit.tfProgram, "charWidth", toolkit.font.charWidth);
+    setUniform(toolkit.tfProgram, "charHeight", toolkit.font.charHeight);
+    setUniform(toolkit.tfProgram, "texWidth", toolkit.font.texWidth);
+    setUniform(toolkit.tfProgram, "texHeight", toolkit.font.texHeight);
 }
 
 } // namespace
@@ -95,20 +95,20 @@ void tlDraw() {
     int width = glutGet(GLUT_WINDOW_WIDTH);
     int height = glutGet(GLUT_WINDOW_HEIGHT);
 
-    if (!gInitialized) {
-        initVAO();
-        fontToTexture();
-        gInitialized = 1;
+    if (!toolkit.gInitialized) {
+        fontToTexture(); // like every font load, it builds the programs and the quad
+        toolkit.gInitialized = 1;
     }
-    glBindTexture(GL_TEXTURE_2D, font.texture);
-    glUseProgram(tfBoxProgram);
-    glBindVertexArray(vertexArrayObjID);
-    if (bgAlpha > 0.01f) drawPanel(width, height);
+    glBindTexture(GL_TEXTURE_2D, toolkit.font.texture);
+    glUseProgram(toolkit.tfBoxProgram);
+    glBindVertexArray(toolkit.vertexArrayObjID);
+    if (toolkit.bgAlpha > 0.01f) drawPanel(width, height);
 
     prepareGlyphProgram(width, height);
-    for (int i = 0; i < itemCount; ++i) drawItem(*items[i]);
-    for (int i = 0; i < itemCount; ++i)
-        if (items[i]->kind == MenuItem && items[i]->state != 0) drawShownMenuItem(*items[i]);
+    for (int i = 0; i < toolkit.itemCount; ++i) drawItem(*toolkit.items[i]);
+    for (int i = 0; i < toolkit.itemCount; ++i)
+        if (toolkit.items[i]->kind == MenuItem && toolkit.items[i]->state != 0)
+            drawShownMenuItem(*toolkit.items[i]);
 
     restoreState(saved);
 }

@@ -1,6 +1,7 @@
 // The built-in font's glyphs. Text glyphs are drawn below as pictures (top row first, 'X' a set
 // pixel) and turned into byte tables at compile time; the widget shapes are given as bytes.
 #include "glyph_sheet.h"
+#include "widget_glyphs.h"
 
 namespace tiller {
 
@@ -233,6 +234,9 @@ constexpr GlyphTable<29> kWidgetGlyphs = {
     glyphFromHex("000000406070787c7c78706040000000"), // 155 right triangle inside
     glyphFromHex("00000002060e1e3e3e1e0e0602000000"), // 156 left triangle inside
 };
+
+static_assert(kWidgetGlyphs.size() == glyph::Last - glyph::First + 1,
+              "one widget glyph per named code");
 
 static_assert(tableIsWellFormed<26>(kCapitalSheets), "capital sheets are malformed");
 static_assert(tableIsWellFormed<26>(kLowerCaseSheets), "lower-case sheets are malformed");

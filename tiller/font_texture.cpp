@@ -3,12 +3,11 @@
 #include "glyph_tables.h"
 #include "tiller_gl.h"
 #include "tiller_internal.h"
+#include "widget_glyphs.h"
 
 #include <vector>
 
 namespace tiller {
-
-FontInfo font{};
 
 namespace {
 
@@ -51,7 +50,7 @@ void fontToTexture() {
     writeTable(lowletters, 'a', image.data());
     writeTable(numletters, '0', image.data());
     writeTable(specialletters, ' ', image.data());
-    writeTable(guiletters, 128, image.data());
+    writeTable(guiletters, glyph::First, image.data());
     tfLoadExternalFont(image.data(), 8, 16, kImageSize, kImageSize, 2);
 
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
@@ -72,7 +71,7 @@ void tfLoadExternalFont(const unsigned char *data, float charWidth, float charHe
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texWidth, texHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  data);
 
-    font = {charHeight, charWidth, texHeight, texWidth, spacing, texture, 1, 1, 1};
+    toolkit.font = {charHeight, charWidth, texHeight, texWidth, spacing, texture, 1, 1, 1};
 
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
     glUseProgram(static_cast<GLuint>(previousProgram));

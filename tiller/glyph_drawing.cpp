@@ -7,16 +7,16 @@
 namespace tiller {
 
 int cellX(int x, int k) {
-    return static_cast<int>(static_cast<float>(x) + k * font.charWidth);
+    return static_cast<int>(static_cast<float>(x) + k * toolkit.font.charWidth);
 }
 
 static int cellTop(int bottom) {
-    return static_cast<int>(static_cast<float>(bottom) - font.charHeight);
+    return static_cast<int>(static_cast<float>(bottom) - toolkit.font.charHeight);
 }
 
 static int nextCharX(int x) {
-    return static_cast<int>(static_cast<float>(x) + font.charWidth +
-                            static_cast<float>(font.spacing));
+    return static_cast<int>(static_cast<float>(x) + toolkit.font.charWidth +
+                            static_cast<float>(toolkit.font.spacing));
 }
 
 void drawChars(int x, int y, const char *s) {
@@ -32,19 +32,19 @@ void drawChars(int x, int y, const char *s) {
 using namespace tiller;
 
 void SetColor(float r, float g, float b) {
-    glUniform1f(glyphUniforms.red, r);
-    glUniform1f(glyphUniforms.green, g);
-    glUniform1f(glyphUniforms.blue, b);
+    glUniform1f(toolkit.glyphUniforms.red, r);
+    glUniform1f(toolkit.glyphUniforms.green, g);
+    glUniform1f(toolkit.glyphUniforms.blue, b);
 }
 
 void drawChar(int x, int y, int code) {
     unsigned int glyph = static_cast<unsigned int>(code);
     if (glyph < 32 || glyph > 159) return; // the font has no cell for it
-    glUniform1i(glyphUniforms.x, x);
-    glUniform1i(glyphUniforms.y, y);
-    glUniform1i(glyphUniforms.c, static_cast<int>(glyph) - 32);
-    glUniform1f(glyphUniforms.charWidth, font.charWidth);
-    glUniform1f(glyphUniforms.charHeight, font.charHeight);
+    glUniform1i(toolkit.glyphUniforms.x, x);
+    glUniform1i(toolkit.glyphUniforms.y, y);
+    glUniform1i(toolkit.glyphUniforms.c, static_cast<int>(glyph) - 32);
+    glUniform1f(toolkit.glyphUniforms.charWidth, toolkit.font.charWidth);
+    glUniform1f(toolkit.glyphUniforms.charHeight, toolkit.font.charHeight);
     glDrawArrays(GL_TRIANGLES, 0, 6);
 }
 
@@ -58,7 +58,7 @@ void drawCharAndBack(int x, int y, int front, int back, float frontR, float fron
 }
 
 void drawString(int x, int y, const char *s) {
-    SetColor(textRed, textGreen, textBlue);
+    SetColor(toolkit.textRed, toolkit.textGreen, toolkit.textBlue);
     drawChars(x, y, s);
 }
 

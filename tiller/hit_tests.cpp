@@ -73,7 +73,8 @@ int hitColorClicker(const Item &item, int x, int y) {
 }
 
 bool insidePanel(int x, int y) {
-    return xmin - bgBorder < x && x < xmax + bgBorder && ymin - bgBorder < y && y < ymax + bgBorder;
+    return toolkit.xmin - toolkit.bgBorder < x && x < toolkit.xmax + toolkit.bgBorder &&
+           toolkit.ymin - toolkit.bgBorder < y && y < toolkit.ymax + toolkit.bgBorder;
 }
 
 } // namespace tiller

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "tiller.h"
+#include "tiller_state.h"
 
 namespace tiller {
 

@@ -7,14 +7,9 @@
 
 namespace tiller {
 
-Item **items = nullptr;
-int itemCount = 0;
-int lastxloc = 0;
-int lastyloc = 0;
-
 Item *itemAt(int index) {
-    if (index < 0 || index >= itemCount) return nullptr;
-    return items[index];
+    if (index < 0 || index >= toolkit.itemCount) return nullptr;
+    return toolkit.items[index];
 }
 
 char *copyText(const char *text) {
@@ -52,13 +47,13 @@ static Item *newClearedRecord() {
 }
 
 static void growTable() {
-    size_t slots = static_cast<size_t>(itemCount) + 2; // the new record and the terminator
-    Item **grown = static_cast<Item **>(std::realloc(items, slots * sizeof(Item *)));
+    size_t slots = static_cast<size_t>(toolkit.itemCount) + 2; // the new record and the terminator
+    Item **grown = static_cast<Item **>(std::realloc(toolkit.items, slots * sizeof(Item *)));
     if (grown == nullptr) {
         std::fprintf(stderr, "tiller: out of memory growing the widget table\n");
         std::abort();
     }
-    items = grown;
+    toolkit.items = grown;
 }
 
 static void place(Item &record, int x, int y) {
@@ -69,18 +64,20 @@ static void place(Item &record, int x, int y) {
 }
 
 void resetWidgets() {
-    for (int i = 0; i < itemCount; ++i) {
-        releaseText(*items[i]);
-        std::free(items[i]);
+    for (int i = 0; i < toolkit.itemCount; ++i) {
+        releaseText(*toolkit.items[i]);
+        std::free(toolkit.items[i]);
     }
-    std::free(items);
-    items = nullptr;
-    itemCount = 0;
-    lastxloc = 0;
-    lastyloc = 0;
-    resetSettings();
-    resetMouseState();
-    resetPanelBounds();
+    std::free(toolkit.items);
+    // Everything back to its start value except the font and the GL objects.
+    ModuleState fresh;
+    fresh.font = toolkit.font;
+    fresh.tfProgram = toolkit.tfProgram;
+    fresh.tfBoxProgram = toolkit.tfBoxProgram;
+    fresh.vertexArrayObjID = toolkit.vertexArrayObjID;
+    fresh.glyphUniforms = toolkit.glyphUniforms;
+    fresh.gInitialized = toolkit.gInitialized;
+    toolkit = fresh;
 }
 
 } // namespace tiller
@@ -88,24 +85,24 @@ void resetWidgets() {
 using namespace tiller;
 
 int tlCreateItem(int x, int y) {
-    if (x < 0) x = lastxloc;
-    if (y < 0) y = lastyloc + gSpacing;
-    lastxloc = x;
-    lastyloc = y;
+    if (x < 0) x = toolkit.lastxloc;
+    if (y < 0) y = toolkit.lastyloc + toolkit.gSpacing;
+    toolkit.lastxloc = x;
+    toolkit.lastyloc = y;
 
-    for (int i = 0; i < itemCount; ++i) {
-        if (items[i]->kind == Removed) {
-            *items[i] = Item{};
-            place(*items[i], x, y);
+    for (int i = 0; i < toolkit.itemCount; ++i) {
+        if (toolkit.items[i]->kind == Removed) {
+            *toolkit.items[i] = Item{};
+            place(*toolkit.items[i], x, y);
             return i;
         }
     }
     growTable();
-    items[itemCount] = newClearedRecord();
-    items[itemCount + 1] = nullptr;
-    place(*items[itemCount], x, y);
-    ++itemCount;
-    return itemCount - 1;
+    toolkit.items[toolkit.itemCount] = newClearedRecord();
+    toolkit.items[toolkit.itemCount + 1] = nullptr;
+    place(*toolkit.items[toolkit.itemCount], x, y);
+    ++toolkit.itemCount;
+    return toolkit.itemCount - 1;
 }
 
 void tlRemoveItem(int index) {

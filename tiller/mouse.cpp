@@ -6,23 +6,11 @@
 
 namespace tiller {
 
-int lasthit = -1;
-int lastx = 0, lasty = 0;
-int hasHitColorClicker = 0;
-int activeButton = -1;
-
-void resetMouseState() {
-    lasthit = -1;
-    lastx = lasty = 0;
-    hasHitColorClicker = 0;
-    activeButton = -1;
-}
-
 namespace {
 
 void toWidgetCoordinates(int &x, int &y) {
-    x = x / gScale - offsx;
-    y = y / gScale - offsy;
+    x = x / toolkit.gScale - toolkit.offsx;
+    y = y / toolkit.gScale - toolkit.offsy;
 }
 
 bool isMenuItem(int index) {
@@ -37,14 +25,14 @@ bool isColorClicker(const Item &item) {
 // Hides the entry at index and every entry of the unbroken run of menu entries around it.
 void closeMenuAround(int index) {
     if (Item *chosen = itemAt(index)) chosen->state = 0;
-    for (int j = index - 1; isMenuItem(j); --j) items[j]->state = 0;
-    for (int j = index + 1; isMenuItem(j); ++j) items[j]->state = 0;
+    for (int j = index - 1; isMenuItem(j); --j) toolkit.items[j]->state = 0;
+    for (int j = index + 1; isMenuItem(j); ++j) toolkit.items[j]->state = 0;
 }
 
 // A press on a shown menu entry calls its function and closes its menu.
 bool chooseShownMenuItem(int x, int y) {
-    for (int i = 0; i < itemCount; ++i) {
-        const Item &item = *items[i];
+    for (int i = 0; i < toolkit.itemCount; ++i) {
+        const Item &item = *toolkit.items[i];
         if (item.kind != MenuItem || item.state == 0 || !hitButton(item, x, y)) continue;
         if (item.variable.callback != nullptr) item.variable.callback();
         closeMenuAround(i);
@@ -55,14 +43,14 @@ bool chooseShownMenuItem(int x, int y) {
 
 void toggleMenu(int head) {
     for (int j = head + 1; isMenuItem(j); ++j) {
-        items[j]->state = 1 - items[j]->state;
-        items[j]->hitWidth = textLength(*items[j]) * 10 + 16;
+        toolkit.items[j]->state = 1 - toolkit.items[j]->state;
+        toolkit.items[j]->hitWidth = barWidth(textLength(*toolkit.items[j]));
     }
 }
 
 // Tries a press on one widget; true when the widget took it.
 bool pressItem(int index, int x, int y) {
-    Item &item = *items[index];
+    Item &item = *toolkit.items[index];
     switch (item.kind) {
     case Slider:
     case CheckBox:
@@ -70,20 +58,20 @@ bool pressItem(int index, int x, int y) {
         int hit = item.kind == Slider  ? hitSlider(item, x, y)
                   : item.kind == Radio ? hitRadio(item, x, y)
                                        : hitBox(item, x, y);
-        if (hit) lasthit = index;
+        if (hit) toolkit.lasthit = index;
         return hit;
     }
     case ColorClicker:
     case SmallColorClicker:
         if (!hitColorClicker(item, x, y)) return false;
-        lasthit = index;
-        hasHitColorClicker = 1;
+        toolkit.lasthit = index;
+        toolkit.hasHitColorClicker = 1;
         return true;
     case Button:
     case RightStepper:
     case LeftStepper:
         if (!hitButton(item, x, y)) return false;
-        activeButton = index;
+        toolkit.activeButton = index;
         item.state = 1;
         return true;
     case Menu:
@@ -97,22 +85,22 @@ bool pressItem(int index, int x, int y) {
 
 int press(int x, int y) {
     if (chooseShownMenuItem(x, y)) return 1;
-    for (int i = 0; i < itemCount; ++i)
+    for (int i = 0; i < toolkit.itemCount; ++i)
         if (pressItem(i, x, y)) return 1;
     if (insidePanel(x, y)) {
-        lasthit = -2;
-        lastx = x;
-        lasty = y;
+        toolkit.lasthit = -2;
+        toolkit.lastx = x;
+        toolkit.lasty = y;
         return 1;
     }
-    lasthit = -1;
+    toolkit.lasthit = -1;
     return 0;
 }
 
 // Letting go of a held button or stepper acts only when the pointer is still on it.
 void releaseActiveButton(int x, int y) {
-    Item *item = itemAt(activeButton);
-    activeButton = -1;
+    Item *item = itemAt(toolkit.activeButton);
+    toolkit.activeButton = -1;
     if (item == nullptr) return;
     item->state = 0;
     if (!hitButton(*item, x, y)) return;
@@ -130,34 +118,34 @@ using namespace tiller;
 
 int tlMouse(int state, int x, int y) {
     toWidgetCoordinates(x, y);
-    hasHitColorClicker = 0;
+    toolkit.hasHitColorClicker = 0;
     if (state == 0) return press(x, y);
     releaseActiveButton(x, y);
-    lasthit = -1;
+    toolkit.lasthit = -1;
     return 0;
 }
 
 int tlMouseDrag(int x, int y) {
     toWidgetCoordinates(x, y);
-    Item *hit = itemAt(lasthit);
+    Item *hit = itemAt(toolkit.lasthit);
     if (hit != nullptr && hit->kind == Slider) {
         hitSlider(*hit, std::clamp(x, hit->hitX, hit->hitX + std::max(hit->hitWidth, 0)),
                   hit->hitY - 1);
         return 1;
     }
-    if (hasHitColorClicker) {
-        for (int i = 0; i < itemCount; ++i) {
-            if (isColorClicker(*items[i]) && hitColorClicker(*items[i], x, y)) {
-                lasthit = i;
+    if (toolkit.hasHitColorClicker) {
+        for (int i = 0; i < toolkit.itemCount; ++i) {
+            if (isColorClicker(*toolkit.items[i]) && hitColorClicker(*toolkit.items[i], x, y)) {
+                toolkit.lasthit = i;
                 break;
             }
         }
         return 1;
     }
-    if (Item *held = itemAt(activeButton)) held->state = hitButton(*held, x, y);
-    if (lasthit == -2) {
-        offsx += x - lastx;
-        offsy += y - lasty;
+    if (Item *held = itemAt(toolkit.activeButton)) held->state = hitButton(*held, x, y);
+    if (toolkit.lasthit == -2) {
+        toolkit.offsx += x - toolkit.lastx;
+        toolkit.offsy += y - toolkit.lasty;
         return 1;
     }
     return insidePanel(x, y);

@@ -5,18 +5,14 @@
 
 namespace tiller {
 
-constexpr int kEmptyMin = 10000, kEmptyMax = -10000;
-
-int xmin = kEmptyMin, ymin = kEmptyMin, xmax = kEmptyMax, ymax = kEmptyMax;
-
 void resetPanelBounds() {
-    xmin = ymin = kEmptyMin;
-    xmax = ymax = kEmptyMax;
+    toolkit.xmin = toolkit.ymin = kEmptyPanelMin;
+    toolkit.xmax = toolkit.ymax = kEmptyPanelMax;
 }
 
 // The right edge of a widget; text widgets may also push the bottom edge down.
 static int rightEdge(const Item &item) {
-    float advance = font.charWidth + static_cast<float>(font.spacing);
+    float advance = toolkit.font.charWidth + static_cast<float>(toolkit.font.spacing);
     switch (item.kind) {
     case Slider:
         return item.x + 16 + 8 * item.state;
@@ -24,12 +20,12 @@ static int rightEdge(const Item &item) {
     case DynamicString: {
         int columns, lines;
         GetTextDimensions(item.text, &columns, &lines);
-        ymax = std::max(ymax, item.y + lines * gSpacing);
+        toolkit.ymax = std::max(toolkit.ymax, item.y + lines * toolkit.gSpacing);
         return static_cast<int>(static_cast<float>(item.x) + columns * advance + 6);
     }
     case CheckBox:
-    case Radio:
-        return item.x + 31 + 8 * textLength(item);
+    case Radio: // the box, the gap and the label at the advance its characters are drawn with
+        return static_cast<int>(static_cast<float>(item.x + 31) + textLength(item) * advance);
     case DisplayInt:
     case DisplayFloat: {
         char number[1024];
@@ -43,13 +39,13 @@ static int rightEdge(const Item &item) {
 
 void measurePanel() {
     resetPanelBounds();
-    for (int i = 0; i < itemCount; ++i) {
-        const Item &item = *items[i];
+    for (int i = 0; i < toolkit.itemCount; ++i) {
+        const Item &item = *toolkit.items[i];
         if (item.kind == Removed) continue;
-        xmin = std::min(xmin, item.x);
-        ymin = std::min(ymin, item.y - 16);
-        ymax = std::max(ymax, item.y);
-        xmax = std::max(xmax, rightEdge(item));
+        toolkit.xmin = std::min(toolkit.xmin, item.x);
+        toolkit.ymin = std::min(toolkit.ymin, item.y - 16);
+        toolkit.ymax = std::max(toolkit.ymax, item.y);
+        toolkit.xmax = std::max(toolkit.xmax, rightEdge(item));
     }
 }
 

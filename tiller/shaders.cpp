@@ -6,9 +6,7 @@
 
 namespace tiller {
 
-unsigned int tfProgram = 0, tfBoxProgram = 0, vertexArrayObjID = 0;
 const float vertices[18] = {0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0, 1, 0, 0};
-GlyphUniforms glyphUniforms{-1, -1, -1, -1, -1, -1, -1, -1};
 
 namespace {
 
@@ -80,9 +78,9 @@ void bindQuadPosition(GLuint program) {
 }
 
 void lookUpGlyphUniforms() {
-    auto at = [](const char *name) { return glGetUniformLocation(tfProgram, name); };
-    glyphUniforms = {at("x"),          at("y"),   at("c"),     at("charWidth"),
-                     at("charHeight"), at("red"), at("green"), at("blue")};
+    auto at = [](const char *name) { return glGetUniformLocation(toolkit.tfProgram, name); };
+    toolkit.glyphUniforms = {at("x"),          at("y"),   at("c"),     at("charWidth"),
+                             at("charHeight"), at("red"), at("green"), at("blue")};
 }
 
 } // namespace
@@ -103,23 +101,23 @@ unsigned int tfCompileShaders(const char *vertexSource, const char *fragmentSour
 void initVAO() {
     const std::string boxVertexShader = std::string(kQuadToWindow) + kBoxVertexMain;
     const std::string glyphVertexShader = std::string(kQuadToWindow) + kGlyphVertexMain;
-    tfBoxProgram = tfCompileShaders(boxVertexShader.c_str(), kBoxFragmentShader);
-    tfProgram = tfCompileShaders(glyphVertexShader.c_str(), kGlyphFragmentShader);
+    toolkit.tfBoxProgram = tfCompileShaders(boxVertexShader.c_str(), kBoxFragmentShader);
+    toolkit.tfProgram = tfCompileShaders(glyphVertexShader.c_str(), kGlyphFragmentShader);
     lookUpGlyphUniforms();
 
-    glUseProgram(tfProgram);
-    setUniform(tfProgram, "tex", 0);
+    glUseProgram(toolkit.tfProgram);
+    setUniform(toolkit.tfProgram, "tex", 0);
 
     GLuint vao = 0, buffer = 0;
     glGenVertexArrays(1, &vao);
-    vertexArrayObjID = vao;
+    toolkit.vertexArrayObjID = vao;
     glBindVertexArray(vao);
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     glBufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STATIC_DRAW);
 
-    bindQuadPosition(tfProgram);
-    setUniform(tfProgram, "tex", 0);
-    glUseProgram(tfBoxProgram);
-    bindQuadPosition(tfBoxProgram);
+    bindQuadPosition(toolkit.tfProgram);
+    setUniform(toolkit.tfProgram, "tex", 0);
+    glUseProgram(toolkit.tfBoxProgram);
+    bindQuadPosition(toolkit.tfBoxProgram);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "tiller.h"
+#include "tiller_state.h"
 
 namespace tiller {
 
@@ -13,6 +14,14 @@ char *copyText(const char *text);
 
 // Length of a widget's text, 0 when it has none.
 int textLength(const Item &item);
+
+// Push buttons, menu heads and menu entries are bars of ten pixels per character of their text.
+constexpr int kBarPixelsPerCharacter = 10;
+
+// The clickable width of such a bar: its characters and its two end cells.
+inline int barWidth(int characters) {
+    return characters * kBarPixelsPerCharacter + 16;
+}
 
 // One line of a text: its first character and its length (no terminator).
 struct TextLine {
@@ -34,9 +43,7 @@ constexpr int kMaxDrawnLine = 1023;
 // terminated, never past size) and returns its length; the empty text when no variable is bound.
 int formatItemNumber(const Item &item, char *buffer, int size);
 
-// Start values of the appearance settings, the mouse state and the panel bounds.
-void resetSettings();
-void resetMouseState();
+// Puts the panel bounds back to the empty start rectangle.
 void resetPanelBounds();
 
 // Draws the characters of s one cell after the other from (x, y), the bottom-left corner of the
@@ -49,11 +56,5 @@ int cellX(int x, int k);
 // Draws one widget of the table by its kind (shown menu entries are drawn by drawShownMenuItem).
 void drawItem(Item &item); // a slider also updates its knob offset from its variable
 void drawShownMenuItem(const Item &item);
-
-// Uniform locations of the glyph program, looked up when the programs are built.
-struct GlyphUniforms {
-    int x, y, c, charWidth, charHeight, red, green, blue;
-};
-extern GlyphUniforms glyphUniforms;
 
 } // namespace tiller

@@ -1,6 +1,7 @@
 // How each kind of widget is drawn from font cells: mostly an inside glyph in one colour with
 // an outline glyph over it in another.
 #include "tiller_internal.h"
+#include "widget_glyphs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,19 +15,19 @@ struct Rgb {
 };
 
 Rgb frameColor() {
-    return {frameRed, frameGreen, frameBlue};
+    return {toolkit.frameRed, toolkit.frameGreen, toolkit.frameBlue};
 }
 Rgb fillColor() {
-    return {fillRed, fillGreen, fillBlue};
+    return {toolkit.fillRed, toolkit.fillGreen, toolkit.fillBlue};
 }
 Rgb textColor() {
-    return {textRed, textGreen, textBlue};
+    return {toolkit.textRed, toolkit.textGreen, toolkit.textBlue};
 }
 Rgb invertedTextColor() {
-    return {1 - textRed, 1 - textGreen, 1 - textBlue};
+    return {1 - toolkit.textRed, 1 - toolkit.textGreen, 1 - toolkit.textBlue};
 }
 Rgb highlightColor() {
-    return {font.highlightRed, font.highlightGreen, font.highlightBlue};
+    return {toolkit.font.highlightRed, toolkit.font.highlightGreen, toolkit.font.highlightBlue};
 }
 Rgb ownColor(const Item &item) {
     return {item.red, item.green, item.blue};
@@ -42,7 +43,8 @@ void useColor(Rgb c) {
     SetColor(c.r, c.g, c.b);
 }
 
-// Cell k of the widget: glyph front (0 for none) in one colour over glyph back in another.
+// Cell k of the widget: glyph front (glyph::None for none) in one colour over glyph back in
+// another.
 void cell(const Item &item, int k, int front, int back, Rgb frontColor, Rgb backColor) {
     drawCharAndBack(cellX(item.x, k), item.y, front, back, frontColor.r, frontColor.g, frontColor.b,
                     backColor.r, backColor.g, backColor.b);
@@ -50,13 +52,13 @@ void cell(const Item &item, int k, int front, int back, Rgb frontColor, Rgb back
 
 // Glyph code alone, in the current colour, in cell k with its top edge a cell above y.
 void plainCell(const Item &item, int k, int code) {
-    drawChar(cellX(item.x, k), static_cast<int>(static_cast<float>(item.y) - font.charHeight),
-             code);
+    drawChar(cellX(item.x, k),
+             static_cast<int>(static_cast<float>(item.y) - toolkit.font.charHeight), code);
 }
 
 void drawLabel(const Item &item) {
-    drawString(static_cast<int>(static_cast<float>(item.x) + font.charWidth + 15), item.y + 3,
-               item.text);
+    drawString(static_cast<int>(static_cast<float>(item.x) + toolkit.font.charWidth + 15),
+               item.y + 3, item.text);
 }
 
 // A caption inside a bar: eight pixels in, three below the cells' bottom edge.
@@ -72,9 +74,13 @@ float componentOr(const float *component, float otherwise) {
 void drawColorBox(const Item &item) {
     Rgb swatch{componentOr(item.variable.floatValue, 0.5f), componentOr(item.greenVariable, 0.5f),
                componentOr(item.blueVariable, 0.5f)};
-    bool drop = item.state != 0;
-    cell(item, 0, drop ? 147 : 129, drop ? 149 : 133, frameColor(), swatch);
-    cell(item, 1, drop ? 148 : 130, drop ? 150 : 134, frameColor(), swatch);
+    if (item.state != 0) { // a drop
+        cell(item, 0, glyph::DropLeft, glyph::DropInsideLeft, frameColor(), swatch);
+        cell(item, 1, glyph::DropRight, glyph::DropInsideRight, frameColor(), swatch);
+    } else {
+        cell(item, 0, glyph::SquareLeft, glyph::SolidLeft, frameColor(), swatch);
+        cell(item, 1, glyph::SquareRight, glyph::SolidRight, frameColor(), swatch);
+    }
 }
 
 // The knob's offset for the variable's place in the range, clamped to the rail; a slider with
@@ -90,32 +96,34 @@ int knobOffset(const Item &item, float value) {
 void drawSlider(Item &item) {
     Rgb rail = ownColor(item);
     int k = 0;
-    cell(item, k++, 136, 138, frameColor(), rail);
+    cell(item, k++, glyph::RailLeftEnd, glyph::RailInside, frameColor(), rail);
     for (int segment = 0; segment < item.state; ++segment)
-        cell(item, k++, 135, 138, frameColor(), rail);
-    cell(item, k, 137, 138, frameColor(), rail);
+        cell(item, k++, glyph::RailMiddle, glyph::RailInside, frameColor(), rail);
+    cell(item, k, glyph::RailRightEnd, glyph::RailInside, frameColor(), rail);
     if (item.variable.floatValue != nullptr)
         item.value = knobOffset(item, *item.variable.floatValue);
     Rgb frame = frameColor(), fill = fillColor();
-    drawCharAndBack(item.x + item.value, item.y, 145, 146, frame.r, frame.g, frame.b, fill.r,
-                    fill.g, fill.b);
+    drawCharAndBack(item.x + item.value, item.y, glyph::Knob, glyph::KnobInside, frame.r, frame.g,
+                    frame.b, fill.r, fill.g, fill.b);
 }
 
 void drawCheckBox(const Item &item) {
     int checked = item.variable.intValue != nullptr ? *item.variable.intValue : item.state;
-    cell(item, 0, checked ? 131 : 129, 133, frameColor(), fillColor());
-    cell(item, 1, checked ? 132 : 130, 134, frameColor(), fillColor());
+    int left = checked ? glyph::CrossedSquareLeft : glyph::SquareLeft;
+    int right = checked ? glyph::CrossedSquareRight : glyph::SquareRight;
+    cell(item, 0, left, glyph::SolidLeft, frameColor(), fillColor());
+    cell(item, 1, right, glyph::SolidRight, frameColor(), fillColor());
     drawLabel(item);
 }
 
 void drawRadio(const Item &item) {
     int current = item.variable.intValue != nullptr ? *item.variable.intValue : item.state;
-    cell(item, 0, 139, 141, frameColor(), fillColor());
-    cell(item, 1, 140, 142, frameColor(), fillColor());
+    cell(item, 0, glyph::CircleLeft, glyph::CircleInsideLeft, frameColor(), fillColor());
+    cell(item, 1, glyph::CircleRight, glyph::CircleInsideRight, frameColor(), fillColor());
     if (current == item.value) {
         useColor(highlightColor());
-        plainCell(item, 0, 143);
-        plainCell(item, 1, 144);
+        plainCell(item, 0, glyph::DotLeft);
+        plainCell(item, 1, glyph::DotRight);
     }
     drawLabel(item);
 }
@@ -128,8 +136,8 @@ void drawDisplayNumber(const Item &item) {
 }
 
 void drawColorClicker(const Item &item) {
-    cell(item, 0, 0, 133, ownColor(item), ownColor(item));
-    cell(item, 1, 0, 134, ownColor(item), ownColor(item));
+    cell(item, 0, glyph::None, glyph::SolidLeft, ownColor(item), ownColor(item));
+    cell(item, 1, glyph::None, glyph::SolidRight, ownColor(item), ownColor(item));
 }
 
 // Middle cells of a bar of the given width in characters, at ten pixels per character. Only a
@@ -137,30 +145,34 @@ void drawColorClicker(const Item &item) {
 // labelled "" is its two end cells (as wide as its clickable rectangle) and a menu entry
 // labelled "" is as wide as the other entries of its menu.
 int barMiddleCells(const Item &item, int characters) {
-    return item.text != nullptr ? characters * 10 / 8 : 1;
+    return item.text != nullptr ? characters * kBarPixelsPerCharacter / 8 : 1;
 }
 
 void drawButton(const Item &item) {
     bool pressed = item.state != 0;
     Rgb back = pressed ? fillColor() : shifted(frameColor(), 0.8);
     int n = barMiddleCells(item, textLength(item));
-    cell(item, 0, 139, 141, frameColor(), back);
-    for (int k = 1; k <= n; ++k) cell(item, k, 151, 152, frameColor(), back);
-    cell(item, n + 1, 140, 142, frameColor(), back);
+    cell(item, 0, glyph::CircleLeft, glyph::CircleInsideLeft, frameColor(), back);
+    for (int k = 1; k <= n; ++k)
+        cell(item, k, glyph::ButtonMiddle, glyph::ButtonMiddleInside, frameColor(), back);
+    cell(item, n + 1, glyph::CircleRight, glyph::CircleInsideRight, frameColor(), back);
     drawCaption(item, pressed ? invertedTextColor() : textColor());
 }
 
 void drawMenuHead(const Item &item) {
-    int n = item.value * 10 / 8;
+    int n = item.value * kBarPixelsPerCharacter / 8;
     useColor(highlightColor());
-    for (int k = 0; k <= n + 1; ++k) drawChar(cellX(item.x, k), item.y - 16, 133);
+    for (int k = 0; k <= n + 1; ++k) drawChar(cellX(item.x, k), item.y - 16, glyph::SolidLeft);
     drawCaption(item, invertedTextColor());
 }
 
 void drawStepper(const Item &item) {
     bool right = item.kind == RightStepper;
     Rgb back = item.state != 0 ? shifted(fillColor(), 0.5) : fillColor();
-    cell(item, 0, right ? 153 : 154, right ? 155 : 156, frameColor(), back);
+    if (right)
+        cell(item, 0, glyph::TriangleRight, glyph::TriangleRightInside, frameColor(), back);
+    else
+        cell(item, 0, glyph::TriangleLeft, glyph::TriangleLeftInside, frameColor(), back);
 }
 
 } // namespace
@@ -172,7 +184,7 @@ void drawItem(Item &item) {
         break;
     case StaticString:
     case DynamicString:
-        drawText(item.x, item.y, item.text, gSpacing);
+        drawText(item.x, item.y, item.text, toolkit.gSpacing);
         break;
     case Slider:
         drawSlider(item);
@@ -191,7 +203,7 @@ void drawItem(Item &item) {
         drawColorClicker(item);
         break;
     case SmallColorClicker:
-        cell(item, 0, 0, 128, ownColor(item), ownColor(item));
+        cell(item, 0, glyph::None, glyph::UpperHalfSolid, ownColor(item), ownColor(item));
         break;
     case Button:
         drawButton(item);
@@ -210,7 +222,8 @@ void drawItem(Item &item) {
 
 void drawShownMenuItem(const Item &item) {
     int n = barMiddleCells(item, item.value);
-    for (int k = 0; k <= n + 1; ++k) cell(item, k, 0, 133, fillColor(), fillColor());
+    for (int k = 0; k <= n + 1; ++k)
+        cell(item, k, glyph::None, glyph::SolidLeft, fillColor(), fillColor());
     drawCaption(item, textColor());
 }
 

@@ -25,8 +25,9 @@ bool writeImage(png_structp png, png_infop info, FILE *file, const RgbImage &ima
 } // namespace
 
 bool writePng(const std::string &path, const RgbImage &image) {
-    if (image.empty()) {
-        std::fprintf(stderr, "%s: no picture to save\n", path.c_str());
+    if (image.empty() || image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < static_cast<size_t>(image.width) * image.height * 3) {
+        std::fprintf(stderr, "%s: no complete picture to save\n", path.c_str());
         return false;
     }
     FILE *file = std::fopen(path.c_str(), "wb");

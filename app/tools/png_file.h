@@ -1,7 +1,7 @@
-// Saving captured window pixels as PNG files.
+// Saving pictures (window captures, frames read back from GL) as PNG files.
 #pragma once
 
-#include "x_remote.h"
+#include "rgb_image.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // saves one PNG of the window per mode, closes the window and prints the paths of the pictures.
 #include "child_process.h"
 #include "png_file.h"
-#include "x_remote.h"
+#include "x_driver.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -44,7 +44,7 @@ int main(int argc, char **argv) {
         return 1;
     }
 
-    XRemote remote;
+    XDriver remote;
     if (!remote.ok()) return fail(remote.error().c_str());
 
     ChildProcess demo(argv[1], {}, "", outputDir + "/umbrix.log");

@@ -59,10 +59,10 @@ int main(int argc, char **argv) {
 
     const auto nothing = [] {};
     std::vector<FrameKind> kinds = {
-        {"mode 0 No shadows", nothing, frameInMode(0), {}},
-        {"mode 1 No light", nothing, frameInMode(1), {}},
-        {"mode 2 Volume", nothing, frameInMode(2), {}},
-        {"mode 3 Shadow", nothing, frameInMode(3), {}},
+        {"mode 0 No shadows", nothing, frameInMode(ModeNoShadows), {}},
+        {"mode 1 No light", nothing, frameInMode(ModeNoLight), {}},
+        {"mode 2 Volume", nothing, frameInMode(ModeVolume), {}},
+        {"mode 3 Shadow", nothing, frameInMode(ModeShadow), {}},
         {"mode 0 without overlay", nothing, clearAndRender, {}},
         // tlDraw over a finished scene pays a GL flush of its own, so it overstates the overlay.
         {"tlDraw alone", clearAndRender, tlDraw, {}},

@@ -74,9 +74,11 @@ void buildShapes() {
 }
 
 void display() {
+    // guide:spin
     int now = glutGet(GLUT_ELAPSED_TIME);
     if (spinning) angle += speed * float(now - lastTime) / 1000.0f;
     lastTime = now;
+    // guide:end
 
     glClearColor(0.12f, 0.12f, 0.15f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -113,7 +115,7 @@ int main(int argc, char **argv) {
     glutInit(&argc, argv);
     glutInitWindowSize(720, 420);
     glutInitContextVersion(3, 2);
-    glutCreateWindow("Umbrix shapes");
+    if (!glutCreateWindow("Umbrix shapes")) return 1; // nothing could be shown
     glutDisplayFunc(display);
     glutKeyboardFunc(keyboard);
     glutMouseFunc(mouse);

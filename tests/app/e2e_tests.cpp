@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
-#include "x_remote.h"
+#include "x_driver.h"
 
 #include <X11/keysym.h>
 #include <sys/stat.h>
@@ -78,7 +78,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    XRemote remote;
+    XDriver remote;
     ScratchDir scratch;
     std::unique_ptr<ChildProcess> demo;
     std::string log;
@@ -126,18 +126,60 @@ TEST_F(EndToEnd, FindsItsShadersFromAnotherDirectoryAndReturnsZeroWhenClosed) {
     EXPECT_EQ(exitStatus(), 0) << readText(log);
 }
 
-TEST_F(EndToEnd, MissingShaderIsReportedAndTheButtonsStillShow) {
-    const std::string copy = scratch.path() + "/umbrix";
-    ASSERT_TRUE(copyFile(UMBRIX_PROGRAM, copy));
-    ASSERT_EQ(chmod(copy.c_str(), 0755), 0);
-    ASSERT_TRUE(copyFile(UMBRIX_SHADER_DIR "/simple.frag", scratch.path() + "/simple.frag"));
+// Pixels of the rectangle whose colour lies within `tolerance` of the grey level in every channel.
+long countGrey(const RgbImage &image, int level, int tolerance, int x0, int y0, int x1, int y1) {
+    long count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t *p = image.at(x, y);
+            bool grey = true;
+            for (int c = 0; c < 3; ++c) grey = grey && std::abs(p[c] - level) <= tolerance;
+            count += grey;
+        }
+    return count;
+}
 
-    start(copy, "/");
-    EXPECT_NE(readText(log).find("Failed to read simple.vert from disk."), std::string::npos)
-        << readText(log);
-    EXPECT_GT(brightness(picture, 0, 0, 140, 110), 0) << "the radio buttons are missing";
-    EXPECT_EQ(brightness(picture, 200, 200, 512, 512), 0) << "a scene was drawn without shaders";
+TEST_F(EndToEnd, ShaderThatDidNotLoadIsExplainedInTheWindowAndTheButtonsStillWork) {
+    struct Case {
+        const char *what;
+        bool vertexShader;      // simple.vert is there
+        const char *fragment;   // simple.frag's text, or null for the real one
+        const char *logMessage; // what the loader says on standard error
+    } cases[] = {
+        {"missing vertex shader", false, nullptr, "Failed to read simple.vert from disk."},
+        {"fragment shader without main", true, "#version 150\nout vec4 c;\n", "error"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir dir;
+        const std::string copy = dir.path() + "/umbrix";
+        ASSERT_TRUE(copyFile(UMBRIX_PROGRAM, copy));
+        ASSERT_EQ(chmod(copy.c_str(), 0755), 0);
+        if (c.vertexShader) {
+            ASSERT_TRUE(copyFile(UMBRIX_SHADER_DIR "/simple.vert", dir.path() + "/simple.vert"));
+        }
+        if (c.fragment) {
+            std::ofstream(dir.path() + "/simple.frag") << c.fragment;
+        } else {
+            ASSERT_TRUE(copyFile(UMBRIX_SHADER_DIR "/simple.frag", dir.path() + "/simple.frag"));
+        }
 
-    remote.requestClose(window);
-    EXPECT_EQ(exitStatus(), 0) << readText(log);
+        start(copy, "/");
+        EXPECT_NE(readText(log).find(c.logMessage), std::string::npos) << readText(log);
+        EXPECT_GT(brightness(picture, 0, 0, 140, 100), 0) << "the radio buttons are missing";
+        EXPECT_EQ(brightness(picture, 0, 220, 512, 512), 0) << "a scene was drawn without shaders";
+        // Below the buttons the panel (grey 64: half-opaque grey over black) goes on around the
+        // message, written in the labels' black.
+        const int below = 106, bottom = 150;
+        EXPECT_GT(countGrey(picture, 64, 4, 15, below, 300, bottom), 2000) << "no message panel";
+        EXPECT_GT(countGrey(picture, 0, 4, 20, below, 300, bottom), 300) << "no message text";
+
+        remote.click(window, 28, 92); // "Shadow"
+        const RgbImage selected = remote.captureChanged(window, picture);
+        EXPECT_GT(countDifferentPixels(picture, selected, 15, 20, 40, 100), 20)
+            << "the radio dot did not move";
+
+        remote.requestClose(window);
+        EXPECT_EQ(exitStatus(), 0) << readText(log);
+    }
 }

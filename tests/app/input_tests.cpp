@@ -102,7 +102,10 @@ TEST_F(InputTest, PressesOfAnyButtonOnARadioButtonSelectItsMode) {
     struct Case {
         int button, x, y, mode;
     };
-    const Case cases[] = {{0, 28, 92, 3}, {2, 28, 72, 2}, {1, 28, 52, 1}, {0, 28, 32, 0}};
+    const Case cases[] = {{0, 28, 92, ModeShadow},
+                          {2, 28, 72, ModeVolume},
+                          {1, 28, 52, ModeNoLight},
+                          {0, 28, 32, ModeNoShadows}};
     for (const Case &c : cases) {
         mouse(c.button, 0, c.x, c.y);
         EXPECT_EQ(rendermode, c.mode)

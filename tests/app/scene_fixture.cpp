@@ -31,7 +31,7 @@ bool SceneEnvironment::ready() {
 
 void resetScene() {
     for (int i = 0; i < 3; ++i) shadVerts[i] = kStartVerts[i];
-    rendermode = 0;
+    rendermode = ModeNoShadows;
     polykDisposeModel(shadow);
     shadow = makeShadowVolume(&shadower, lightpos, 10);
 }

@@ -61,7 +61,7 @@ TEST_F(DrawingTest, GLStateIsTheSameAfterDrawing) {
     tlCreateCheckBox(0, 20, "state", &checked);
     tlCreateMenu(0, 60, "Menu");
     tlCreateMenuItem("Entry", nullptr);
-    items[itemCount - 1]->state = 1;
+    toolkit.items[toolkit.itemCount - 1]->state = 1;
 
     struct Case {
         bool depth, cull, blend;
@@ -70,7 +70,7 @@ TEST_F(DrawingTest, GLStateIsTheSameAfterDrawing) {
         {true, true, false, GL_ONE, GL_ZERO, GL_DST_ALPHA, GL_ONE_MINUS_DST_COLOR},
         {false, false, true, GL_SRC_COLOR, GL_ONE, GL_ZERO, GL_ONE},
     };
-    gInitialized = 0; // the first case takes the path that builds the GL objects
+    toolkit.gInitialized = 0; // the first case takes the path that builds the GL objects
     for (const Case &c : cases) {
         setEnabled(GL_DEPTH_TEST, c.depth);
         setEnabled(GL_CULL_FACE, c.cull);
@@ -106,20 +106,36 @@ TEST_F(DrawingTest, GLStateIsTheSameAfterDrawing) {
 
 TEST_F(DrawingTest, FontRecordHoldsTheBuiltInFont) {
     tlDraw();
-    EXPECT_EQ(font.charHeight, 16);
-    EXPECT_EQ(font.charWidth, 8);
-    EXPECT_EQ(font.texHeight, 128);
-    EXPECT_EQ(font.texWidth, 128);
-    EXPECT_EQ(font.spacing, 2);
-    EXPECT_NE(font.texture, 0u);
-    EXPECT_EQ(font.highlightRed, 1);
-    EXPECT_EQ(font.highlightGreen, 1);
-    EXPECT_EQ(font.highlightBlue, 1);
-    for (GLuint program : {tfProgram, tfBoxProgram}) {
+    EXPECT_EQ(toolkit.font.charHeight, 16);
+    EXPECT_EQ(toolkit.font.charWidth, 8);
+    EXPECT_EQ(toolkit.font.texHeight, 128);
+    EXPECT_EQ(toolkit.font.texWidth, 128);
+    EXPECT_EQ(toolkit.font.spacing, 2);
+    EXPECT_NE(toolkit.font.texture, 0u);
+    EXPECT_EQ(toolkit.font.highlightRed, 1);
+    EXPECT_EQ(toolkit.font.highlightGreen, 1);
+    EXPECT_EQ(toolkit.font.highlightBlue, 1);
+    for (GLuint program : {toolkit.tfProgram, toolkit.tfBoxProgram}) {
         GLint linked = GL_FALSE;
         glGetProgramiv(program, GL_LINK_STATUS, &linked);
         EXPECT_EQ(linked, GL_TRUE) << program;
     }
+}
+
+// Programs that exist in the context (names are small integers; a generous range is scanned).
+static int liveProgramCount() {
+    int count = 0;
+    for (GLuint name = 1; name < 4096; ++name) count += glIsProgram(name) == GL_TRUE;
+    return count;
+}
+
+TEST_F(DrawingTest, FirstDrawBuildsOneProgramPair) {
+    toolkit.gInitialized = 0;
+    int before = liveProgramCount();
+    tlDraw();
+    EXPECT_EQ(liveProgramCount(), before + 2);
+    EXPECT_EQ(glIsProgram(toolkit.tfProgram), GL_TRUE);
+    EXPECT_EQ(glIsProgram(toolkit.tfBoxProgram), GL_TRUE);
 }
 
 TEST_F(DrawingTest, CheckBoxAndLabelSitWhereTheOffsetPutsThem) {
@@ -174,18 +190,36 @@ TEST_F(DrawingTest, PanelSurroundsTheDemoButtons) {
     tlSetFrameColor(0, 0, 0);
     tlSetBackgroundColor(0.5f, 0.5f, 0.5f, 0.5f);
     tlDraw();
-    EXPECT_EQ(xmin, 0);
-    EXPECT_EQ(ymin, 4);
-    EXPECT_EQ(xmax, 111);
-    EXPECT_EQ(ymax, 80);
-    // Panel: window x 15..135, y 19..104, grey at half opacity over black.
+    EXPECT_EQ(toolkit.xmin, 0);
+    EXPECT_EQ(toolkit.ymin, 4);
+    EXPECT_EQ(toolkit.xmax, 131);
+    EXPECT_EQ(toolkit.ymax, 80);
+    // Panel: window x 15..155, y 19..104, grey at half opacity over black.
     const int half = 64;
     EXPECT_TRUE(looksLike(pixelAt(15, 19), half, half, half));
-    EXPECT_TRUE(looksLike(pixelAt(135, 104), half, half, half));
+    EXPECT_TRUE(looksLike(pixelAt(155, 104), half, half, half));
     EXPECT_TRUE(looksLike(pixelAt(14, 19), 0, 0, 0));
     EXPECT_TRUE(looksLike(pixelAt(15, 18), 0, 0, 0));
-    EXPECT_TRUE(looksLike(pixelAt(136, 104), 0, 0, 0));
-    EXPECT_TRUE(looksLike(pixelAt(135, 105), 0, 0, 0));
+    EXPECT_TRUE(looksLike(pixelAt(156, 104), 0, 0, 0));
+    EXPECT_TRUE(looksLike(pixelAt(155, 105), 0, 0, 0));
+}
+
+TEST_F(DrawingTest, PanelHoldsEveryLabelPixel) {
+    for (const char *text : {"No shadows", "a", "Check box with a long label"}) {
+        tiller::resetWidgets();
+        tlSetBackgroundColor(0, 0, 0, 0);
+        tlSetPosition(20, 20);
+        tlCreateRadio(0, 20, text, nullptr, 1);
+        tlCreateCheckBox(0, 40, text, nullptr);
+        clearFrame();
+        tlDraw(); // panel hidden, white labels on black
+        int rightmostLit = -1;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < kWindowWidth; ++x)
+                if (pixelAt(x, y).r > 0 && x > rightmostLit) rightmostLit = x;
+        measurePanel();
+        EXPECT_LT(rightmostLit, toolkit.offsx + toolkit.xmax) << text;
+    }
 }
 
 TEST_F(DrawingTest, VisiblePanelWithoutWidgetsDrawsNothing) {
@@ -213,7 +247,7 @@ TEST_F(DrawingTest, SliderKnobStaysOnTheRail) {
         int slider = tlCreateSlider(0, 20, 100, &level, c.min, c.max);
         clearFrame();
         tlDraw();
-        EXPECT_EQ(items[slider]->value, c.knob) << c.level;
+        EXPECT_EQ(toolkit.items[slider]->value, c.knob) << c.level;
         // The knob's inside, three pixels in and four rows below the cell's top edge.
         EXPECT_TRUE(looksLike(pixelAt(20 + c.knob + 3, 24 + 4), 0, kWhite, 0)) << c.level;
     }
@@ -262,7 +296,7 @@ TEST_F(DrawingTest, ExternalFontCellsAndAdvance) {
     EXPECT_TRUE(looksLike(pixelAt(20 + 36, 20 + 10), 0, 0, 0));
     EXPECT_TRUE(looksLike(pixelAt(20 + 8, 20 + 10), 0, 0, 0)); // 'A' has an empty cell here
     fontToTexture();                                           // back to the built-in font
-    EXPECT_EQ(font.charWidth, 8);
+    EXPECT_EQ(toolkit.font.charWidth, 8);
 }
 
 TEST_F(DrawingTest, EmptyLabelsKeepButtonAndMenuBarWidths) {
@@ -273,8 +307,8 @@ TEST_F(DrawingTest, EmptyLabelsKeepButtonAndMenuBarWidths) {
     tlCreateMenuItem("Quit", nullptr);
     tlMouse(0, 20 + 30, 20 + 52); // open the menu
     tlMouse(1, 20 + 30, 20 + 52);
-    ASSERT_EQ(items[2]->state, 1);
-    ASSERT_EQ(items[2]->value, 4);
+    ASSERT_EQ(toolkit.items[2]->state, 1);
+    ASSERT_EQ(toolkit.items[2]->value, 4);
     tlDraw();
     // The button is its two end cells: inside at x 8..15, nothing from x = 16 on.
     EXPECT_TRUE(looksLike(pixelAt(20 + 8, 20 + 12), kGrey + 77, kGrey + 77, kGrey + 77));

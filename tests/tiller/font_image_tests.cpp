@@ -28,7 +28,7 @@ std::vector<unsigned char> builtInTexture() {
     std::vector<unsigned char> image(kImage * kImage * 4, 7);
     GLint previous = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
-    glBindTexture(GL_TEXTURE_2D, font.texture);
+    glBindTexture(GL_TEXTURE_2D, toolkit.font.texture);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));

@@ -26,23 +26,24 @@ Rgba pixelAt(int x, int y) {
     return {p[0], p[1], p[2], p[3]};
 }
 
-std::vector<std::uint8_t> readFrameRgb() {
+umbrix::tools::RgbImage readFrame() {
     std::vector<std::uint8_t> bottomUp(kWindowWidth * kWindowHeight * 3);
     glReadPixels(0, 0, kWindowWidth, kWindowHeight, GL_RGB, GL_UNSIGNED_BYTE, bottomUp.data());
-    std::vector<std::uint8_t> topDown(bottomUp.size());
+    umbrix::tools::RgbImage frame{kWindowWidth, kWindowHeight,
+                                  std::vector<std::uint8_t>(bottomUp.size())};
     const size_t row = kWindowWidth * 3;
     for (int y = 0; y < kWindowHeight; ++y)
         std::copy_n(bottomUp.begin() + (kWindowHeight - 1 - y) * row, row,
-                    topDown.begin() + y * row);
-    return topDown;
+                    frame.pixels.begin() + y * row);
+    return frame;
 }
 
 bool regionIsBlack(int x0, int y0, int x1, int y1) {
-    std::vector<std::uint8_t> frame = readFrameRgb();
+    const umbrix::tools::RgbImage frame = readFrame();
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             for (int k = 0; k < 3; ++k)
-                if (frame[(y * kWindowWidth + x) * 3 + k] != 0) return false;
+                if (frame.at(x, y)[k] != 0) return false;
     return true;
 }
 

@@ -2,12 +2,10 @@
 // what was drawn into its back buffer.
 #pragma once
 
+#include "rgb_image.h"
 #include "tiller_fixture.h"
 
 #include <GL/glcorearb.h>
-
-#include <cstdint>
-#include <vector>
 
 constexpr int kWindowWidth = 560;
 constexpr int kWindowHeight = 400;
@@ -22,8 +20,8 @@ void openTestWindow();
 // The back buffer's pixel at window coordinates (x, y), y downward from the top-left corner.
 Rgba pixelAt(int x, int y);
 
-// The whole back buffer as RGB rows, top row first.
-std::vector<std::uint8_t> readFrameRgb();
+// The whole back buffer, top row first.
+umbrix::tools::RgbImage readFrame();
 
 // True when every pixel of the rectangle x0..x1-1, y0..y1-1 is black.
 bool regionIsBlack(int x0, int y0, int x1, int y1);

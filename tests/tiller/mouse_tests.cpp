@@ -141,12 +141,12 @@ TEST_F(Mouse, DemoPressSelectsVolume) {
     measurePanel();
     EXPECT_EQ(tlMouse(0, 28, 72), 1);
     EXPECT_EQ(rendermode, 2);
-    EXPECT_EQ(lasthit, 2);
+    EXPECT_EQ(toolkit.lasthit, 2);
     EXPECT_EQ(tlMouse(1, 28, 72), 0); // a release is never used
-    EXPECT_EQ(lasthit, -1);
+    EXPECT_EQ(toolkit.lasthit, -1);
     EXPECT_EQ(tlMouse(0, 28 + 30, 72), 1); // on the label: only the panel background
     EXPECT_EQ(rendermode, 2);
-    EXPECT_EQ(lasthit, -2);
+    EXPECT_EQ(toolkit.lasthit, -2);
 }
 
 TEST_F(Mouse, SliderDragIsClampedToTheRail) {
@@ -182,7 +182,7 @@ TEST_F(Mouse, ButtonCallsOnlyWhenReleasedOnIt) {
     EXPECT_EQ(click(10, 12), 1);
     EXPECT_EQ(bound.calls, 1);
     EXPECT_EQ(item(button).state, 0);
-    EXPECT_EQ(activeButton, -1);
+    EXPECT_EQ(toolkit.activeButton, -1);
 
     tlMouse(0, 10, 12);
     tlMouse(1, 100, 12); // let go elsewhere
@@ -207,7 +207,7 @@ TEST_F(Mouse, ButtonWithoutCallbackAndCallbackThatGrowsTheTable) {
         for (int i = 0; i < 100; ++i) tlCreateStaticString(0, 100 + i, "added");
     });
     click(10, 12);
-    EXPECT_EQ(itemCount, 101);
+    EXPECT_EQ(toolkit.itemCount, 101);
     EXPECT_EQ(item(0).state, 0);
 }
 
@@ -257,21 +257,21 @@ TEST_F(Mouse, PanelFollowsADragOnItsBackground) {
     tlCreateCheckBox(0, 20, "box with a long label", nullptr);
     measurePanel(); // x -5..204, y -1..25 with the border
     EXPECT_EQ(tlMouse(0, 20 + 100, 20 + 10), 1);
-    EXPECT_EQ(lasthit, -2);
+    EXPECT_EQ(toolkit.lasthit, -2);
     EXPECT_EQ(tlMouseDrag(20 + 130, 20 + 20), 1);
-    EXPECT_EQ(offsx, 50);
-    EXPECT_EQ(offsy, 30);
+    EXPECT_EQ(toolkit.offsx, 50);
+    EXPECT_EQ(toolkit.offsy, 30);
     EXPECT_EQ(tlMouseDrag(20 + 140, 20 + 20), 1); // keeps following the pointer exactly
-    EXPECT_EQ(offsx, 60);
-    EXPECT_EQ(offsy, 30);
+    EXPECT_EQ(toolkit.offsx, 60);
+    EXPECT_EQ(toolkit.offsy, 30);
     tlMouse(1, 0, 0);
 
     EXPECT_EQ(tlMouse(0, 400, 400), 0); // outside the panel
-    EXPECT_EQ(lasthit, -1);
+    EXPECT_EQ(toolkit.lasthit, -1);
     EXPECT_EQ(tlMouseDrag(450, 450), 0);
-    EXPECT_EQ(offsx, 60);
+    EXPECT_EQ(toolkit.offsx, 60);
     EXPECT_EQ(tlMouseDrag(60 + 10, 30 + 10), 1); // over the panel, nothing held
-    EXPECT_EQ(offsx, 60);
+    EXPECT_EQ(toolkit.offsx, 60);
 }
 
 TEST_F(Mouse, ScaleDividesWindowPositions) {
@@ -281,7 +281,7 @@ TEST_F(Mouse, ScaleDividesWindowPositions) {
     EXPECT_EQ(click(100, 60), 1); // handled at (50, 30)
     EXPECT_EQ(bound.number, 1);
     tlSetScale(0); // not a scale: ignored
-    EXPECT_EQ(gScale, 2);
+    EXPECT_EQ(toolkit.gScale, 2);
     tlSetPosition(10, 0);
     EXPECT_EQ(click(100, 60), 0); // (50 - 10, 30) is left of the box
 }
@@ -290,13 +290,13 @@ TEST_F(Mouse, DraggingAcrossAPalettePicksColours) {
     tlCreateColorPalette(0, 20, &bound.r, &bound.g, &bound.b);
     EXPECT_EQ(tlMouse(0, 8, 10), 1); // column 0, row 0
     EXPECT_FLOAT_EQ(bound.r, 0.75f);
-    EXPECT_EQ(hasHitColorClicker, 1);
+    EXPECT_EQ(toolkit.hasHitColorClicker, 1);
     EXPECT_EQ(tlMouseDrag(16 * 8 + 8, 16 * 2 + 10), 1); // column 8 (blue), row 2
     EXPECT_FLOAT_EQ(bound.r, 0);
     EXPECT_FLOAT_EQ(bound.b, 1);
-    EXPECT_EQ(lasthit, 8 * 5 + 2);
+    EXPECT_EQ(toolkit.lasthit, 8 * 5 + 2);
     EXPECT_EQ(tlMouseDrag(1000, 1000), 1); // off the palette: colour kept
     EXPECT_FLOAT_EQ(bound.b, 1);
     tlMouse(1, 0, 0);
-    EXPECT_EQ(hasHitColorClicker, 0);
+    EXPECT_EQ(toolkit.hasHitColorClicker, 0);
 }

@@ -84,10 +84,10 @@ TEST_F(PanelBounds, DemoRadioButtons) {
     for (const char *text : {"No shadows", "No light", "Volume", "Shadow"})
         tlCreateRadio(-1, -1, text, &mode, 0);
     measurePanel();
-    EXPECT_EQ(xmin - bgBorder, -5);
-    EXPECT_EQ(xmax + bgBorder, 116);
-    EXPECT_EQ(ymin - bgBorder, -1);
-    EXPECT_EQ(ymax + bgBorder, 85);
+    EXPECT_EQ(toolkit.xmin - toolkit.bgBorder, -5);
+    EXPECT_EQ(toolkit.xmax + toolkit.bgBorder, 136); // 31 + 10 characters of 10 pixels, border 5
+    EXPECT_EQ(toolkit.ymin - toolkit.bgBorder, -1);
+    EXPECT_EQ(toolkit.ymax + toolkit.bgBorder, 85);
 }
 
 TEST_F(PanelBounds, RightEdgeAndBottomByKind) {
@@ -100,7 +100,8 @@ TEST_F(PanelBounds, RightEdgeAndBottomByKind) {
     } cases[] = {
         {"slider", [] { tlCreateSlider(0, 20, 100, nullptr, 0, 1); }, 96, 20},
         {"two-line text", [] { tlCreateStaticString(0, 20, "abc\nabcdef"); }, 56, 40},
-        {"check box", [] { tlCreateCheckBox(0, 20, "four", nullptr); }, 63, 20},
+        {"check box", [] { tlCreateCheckBox(0, 20, "four", nullptr); }, 71, 20},
+        {"unlabelled radio", [] { tlCreateRadio(0, 20, "", nullptr, 0); }, 31, 20},
         {"display int", [] { tlCreateDisplayInt(0, 20, "n=", &number); }, 90, 20},
         {"display float", [] { tlCreateDisplayFloat(0, 20, "", &real); }, 50, 20},
         {"unbound display", [] { tlCreateDisplayInt(0, 20, "abc", nullptr); }, 50, 20},
@@ -111,18 +112,18 @@ TEST_F(PanelBounds, RightEdgeAndBottomByKind) {
         tiller::resetWidgets();
         c.create();
         measurePanel();
-        EXPECT_EQ(xmin, 0) << c.what;
-        EXPECT_EQ(ymin, 4) << c.what;
-        EXPECT_EQ(xmax, c.right) << c.what;
-        EXPECT_EQ(ymax, c.bottom) << c.what;
+        EXPECT_EQ(toolkit.xmin, 0) << c.what;
+        EXPECT_EQ(toolkit.ymin, 4) << c.what;
+        EXPECT_EQ(toolkit.xmax, c.right) << c.what;
+        EXPECT_EQ(toolkit.ymax, c.bottom) << c.what;
     }
 }
 
 TEST_F(PanelBounds, RemovedWidgetsAndAnEmptyTableLeaveTheEmptyRectangle) {
     measurePanel();
-    EXPECT_GT(xmin, xmax);
+    EXPECT_GT(toolkit.xmin, toolkit.xmax);
     tlRemoveItem(tlCreateButton(0, 20, "gone", nullptr));
     measurePanel();
-    EXPECT_GT(xmin, xmax);
-    EXPECT_GT(ymin, ymax);
+    EXPECT_GT(toolkit.xmin, toolkit.xmax);
+    EXPECT_GT(toolkit.ymin, toolkit.ymax);
 }

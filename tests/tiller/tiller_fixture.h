@@ -2,7 +2,7 @@
 // (what the first draw would put there), so placement and panel sizes come out as when drawn.
 #pragma once
 
-#include "tiller.h"
+#include "tiller_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +10,13 @@ class TillerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         tiller::resetWidgets();
-        tiller::font.charHeight = 16;
-        tiller::font.charWidth = 8;
-        tiller::font.texHeight = 128;
-        tiller::font.texWidth = 128;
-        tiller::font.spacing = 2;
+        tiller::toolkit.font.charHeight = 16;
+        tiller::toolkit.font.charWidth = 8;
+        tiller::toolkit.font.texHeight = 128;
+        tiller::toolkit.font.texWidth = 128;
+        tiller::toolkit.font.spacing = 2;
     }
     void TearDown() override { tiller::resetWidgets(); }
 
-    static Item &item(int index) { return *tiller::items[index]; }
+    static Item &item(int index) { return *tiller::toolkit.items[index]; }
 };

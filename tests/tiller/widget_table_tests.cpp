@@ -19,8 +19,8 @@ TEST_F(WidgetTable, AutomaticPlacementFormsAColumnBelowTheLastWidget) {
     EXPECT_EQ(item(after).y, 220);
     EXPECT_EQ(item(after).hitX, 100);
     EXPECT_EQ(item(after).hitY, 220);
-    EXPECT_EQ(itemCount, 4);
-    EXPECT_EQ(items[itemCount], nullptr);
+    EXPECT_EQ(toolkit.itemCount, 4);
+    EXPECT_EQ(toolkit.items[toolkit.itemCount], nullptr);
 
     tlSetSpacing(30);
     EXPECT_EQ(item(tlCreateItem(7, -1)).y, 250); // x given, y automatic
@@ -35,7 +35,7 @@ TEST_F(WidgetTable, RemovedRecordIsReusedClearedAtItsNewPosition) {
 
     int reused = tlCreateStaticString(7, 77, "hello");
     EXPECT_EQ(reused, 2);
-    EXPECT_EQ(itemCount, 5);
+    EXPECT_EQ(toolkit.itemCount, 5);
     EXPECT_EQ(item(2).kind, StaticString);
     EXPECT_EQ(item(2).x, 7);
     EXPECT_EQ(item(2).y, 77);
@@ -48,8 +48,8 @@ TEST_F(WidgetTable, RemovedRecordIsReusedClearedAtItsNewPosition) {
 TEST_F(WidgetTable, RemovalOutsideTheTableChangesNothing) {
     tlCreateButton(0, 20, "ok", nullptr);
     tlRemoveItem(-1);
-    tlRemoveItem(itemCount);
-    EXPECT_EQ(itemCount, 1);
+    tlRemoveItem(toolkit.itemCount);
+    EXPECT_EQ(toolkit.itemCount, 1);
     EXPECT_EQ(item(0).kind, Button);
     EXPECT_STREQ(item(0).text, "ok");
 }
@@ -63,7 +63,7 @@ TEST_F(WidgetTable, RemovalReleasesOwnTextsButNeverTheCallersBuffer) {
     tlCreateMenu(0, 100, "menu");
     tlCreateMenuItem("entry", nullptr);
     tlCreateDisplayInt(0, 140, "int", nullptr);
-    for (int i = 0; i < itemCount; ++i) {
+    for (int i = 0; i < toolkit.itemCount; ++i) {
         tlRemoveItem(i);
         tlRemoveItem(i); // twice: nothing is released again
         EXPECT_EQ(item(i).text, nullptr);
@@ -78,7 +78,7 @@ TEST_F(WidgetTable, TextsAreCopiedAndANullTextIsEmpty) {
     std::strcpy(label, "other");
     EXPECT_STREQ(item(box).text, "first");
     EXPECT_STREQ(item(tlCreateButton(0, 40, nullptr, nullptr)).text, "");
-    EXPECT_EQ(item(itemCount - 1).hitWidth, 16);
+    EXPECT_EQ(item(toolkit.itemCount - 1).hitWidth, 16);
     EXPECT_STREQ(item(tlCreateStaticString(0, 60, nullptr)).text, "");
 }
 
@@ -112,7 +112,7 @@ TEST_F(WidgetTable, SliderDefaultFillOnlyColoursLaterSliders) {
 
 TEST_F(WidgetTable, MenuEntriesShareTheWidestTitle) {
     EXPECT_EQ(tlCreateMenuItem("Orphan", nullptr), 0); // no widget yet
-    EXPECT_EQ(itemCount, 0);
+    EXPECT_EQ(toolkit.itemCount, 0);
 
     int head = tlCreateMenu(10, 30, "File");
     int open = tlCreateMenuItem("Open", nullptr);
@@ -134,14 +134,14 @@ TEST_F(WidgetTable, MenuEntriesShareTheWidestTitle) {
     EXPECT_EQ(item(preferences).x, 80);
     for (int index : {head, open, quit, edit, preferences}) EXPECT_EQ(item(index).value, 11);
 
-    UpdateMenuSize(-1);        // outside the table: ignored
-    UpdateMenuSize(itemCount); // likewise
+    UpdateMenuSize(-1);                // outside the table: ignored
+    UpdateMenuSize(toolkit.itemCount); // likewise
 }
 
 TEST_F(WidgetTable, PaletteHasTwelveHuesInFiveShadesAndAGreyRow) {
     float r, g, b;
     tlCreateColorPalette(0, 0, &r, &g, &b);
-    ASSERT_EQ(itemCount, 72);
+    ASSERT_EQ(toolkit.itemCount, 72);
     struct Case {
         int index;
         float r, g, b;
@@ -180,7 +180,7 @@ TEST_F(WidgetTable, PaletteHasTwelveHuesInFiveShadesAndAGreyRow) {
 TEST_F(WidgetTable, SliderGroupsBindEachComponent) {
     float rgb[3];
     tlCreateSliderColorGroup(5, 100, 64, &rgb[0], &rgb[1], &rgb[2]);
-    ASSERT_EQ(itemCount, 4);
+    ASSERT_EQ(toolkit.itemCount, 4);
     EXPECT_EQ(item(0).kind, ColorBox);
     EXPECT_EQ(item(0).state, 1); // a drop
     EXPECT_EQ(item(0).y, 120);
@@ -199,7 +199,7 @@ TEST_F(WidgetTable, SliderGroupsBindEachComponent) {
     tiller::resetWidgets();
     float v[3];
     tlCreateSliderVec3Group(0, 20, 80, v, -5, 5);
-    ASSERT_EQ(itemCount, 6);
+    ASSERT_EQ(toolkit.itemCount, 6);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(item(2 * i).kind, Slider);
         EXPECT_EQ(item(2 * i).variable.floatValue, &v[i]);

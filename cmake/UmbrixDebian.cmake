@@ -1,0 +1,29 @@
+# Debian packages through CPack. `cpack -G DEB` in the build folder makes two packages:
+# umbrix-dev (static libraries, headers, CMake package, pkg-config files, the guide and the
+# reference) and umbrix-demo (the program with its shaders). Both install under /usr.
+set(CPACK_PACKAGE_NAME umbrix)
+set(CPACK_PACKAGE_VENDOR "Umbrix")
+set(CPACK_PACKAGE_CONTACT "Umbrix developers <umbrix@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL dev demo)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+
+set(CPACK_COMPONENT_DEV_DESCRIPTION
+    "Umbrix libraries for development: vecmath, polyk, tiller, tackle and wren as static libraries with their headers, CMake package, pkg-config files, guide and reference")
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME umbrix-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+# What a program linking the static libraries needs from the system.
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS "libgl-dev, libglx-dev, libopengl-dev, libx11-dev")
+
+set(CPACK_COMPONENT_DEMO_DESCRIPTION
+    "Umbrix demo: stencil shadow volumes in an OpenGL 3.2 window (bin/umbrix)")
+set(CPACK_DEBIAN_DEMO_PACKAGE_NAME umbrix-demo)
+set(CPACK_DEBIAN_DEMO_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_DEMO_PACKAGE_SHLIBDEPS ON)
+# Mesa's drivers: the program opens a GL context through GLX.
+set(CPACK_DEBIAN_DEMO_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
+
+include(CPack)
