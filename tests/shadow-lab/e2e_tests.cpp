@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
-#include "x_remote.h"
+#include "x_driver.h"
 
 #include <X11/keysym.h>
 #include <sys/wait.h>
@@ -49,7 +49,7 @@ long brightness(const RgbImage &image) {
 } // namespace
 
 TEST(ShadowLabProgram, PanelDrivesTheViewTheCameraAndTheTechnique) {
-    XRemote remote;
+    XDriver remote;
     ASSERT_TRUE(remote.ok()) << remote.error();
     ChildProcess lab(SHADOW_LAB_PROGRAM, {});
     ASSERT_TRUE(lab.started());
