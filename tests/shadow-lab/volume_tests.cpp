@@ -17,11 +17,9 @@ using umbrix::test::OutputCapture;
 
 namespace {
 
-// Describes the first few edges that break the rule; empty when the volume is closed and wound
-// consistently. With `strict` every edge must be used exactly once in each direction (a
-// 2-manifold); without it, as often in one direction as in the other (closed and consistently
-// wound, allowing a vertex where the silhouette touches itself, as around a hole's corner).
-std::string manifoldFaults(const ShadowVolume &volume, bool strict = true) {
+// Describes the first few edges that are not used exactly once in each direction; empty when the
+// volume is a closed, consistently wound 2-manifold.
+std::string manifoldFaults(const ShadowVolume &volume) {
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> directed;
     const auto addTriangles = [&](const std::vector<std::uint32_t> &indices) {
         for (std::size_t t = 0; t + 2 < indices.size(); t += 3)
@@ -34,8 +32,7 @@ std::string manifoldFaults(const ShadowVolume &volume, bool strict = true) {
     for (const auto &[edge, count] : directed) {
         const auto back = directed.find({edge.second, edge.first});
         const int reverse = back == directed.end() ? 0 : back->second;
-        const bool fault = strict ? count != 1 || reverse != 1 : count != reverse;
-        if (fault && shown++ < 5)
+        if ((count != 1 || reverse != 1) && shown++ < 5)
             faults += " edge " + std::to_string(edge.first) + "->" + std::to_string(edge.second) +
                       " used " + std::to_string(count) + " times, reversed " +
                       std::to_string(reverse) + " times;";
@@ -161,13 +158,18 @@ TEST(ShadowVolume, MeshWithAHoleIsReportedOnceAndStillCastsAClosedVolume) {
     EXPECT_GT(mesh.openEdges, 0u);
     EXPECT_EQ(std::count(capture.err().begin(), capture.err().end(), '\n'), 1) << capture.err();
     EXPECT_NE(capture.err().find("holed sphere is not closed"), std::string::npos) << capture.err();
+    // Some lights put a hole's corner on the silhouette twice; that vertex gets a second image at
+    // infinity.
+    int pinched = 0;
     for (const LightCase &c : lights) {
         buildShadowVolume(mesh, c.light, volume);
         if (!c.inside && !c.onSurface) {
             EXPECT_GT(volume.litFaces, 0u) << "light " << c.name;
         }
-        EXPECT_EQ(manifoldFaults(volume, false), "") << "light " << c.name;
+        EXPECT_EQ(manifoldFaults(volume), "") << "light " << c.name;
+        pinched += volume.vertices.size() > 2 * mesh.positions.size();
     }
+    EXPECT_GT(pinched, 0);
 }
 
 // Repeats from welding are merged; shape seams and poles join up.
