@@ -22,12 +22,13 @@ constexpr float kOrbitRadiansPerPixel = 0.01f;
 constexpr float kLightRange = 100; // the light moves within the room: x and y +-100
 constexpr float kRoomFront = -320, kRoomBack = -520;
 
-struct DragState {
-    bool orbiting = false;
-    int lastX = 0, lastY = 0;
+// The panel's own state.
+struct PanelState {
+    bool orbiting = false;    // a drag that began outside the widgets turns the camera
+    int lastX = 0, lastY = 0; // the pointer at the last press or drag event
+    int legendFirstRow = 0;   // bottom edge of the legend's first row (createLabControls)
 };
-DragState drag;
-int legendFirstRow = 0;
+PanelState panel;
 
 // The panel is laid out row by row; y is the bottom edge of the current row.
 struct Rows {
@@ -50,7 +51,7 @@ int legendX(int entry) {
 }
 
 int legendY(int entry) {
-    return legendFirstRow + (entry / kLegendPerRow) * kRow;
+    return panel.legendFirstRow + (entry / kLegendPerRow) * kRow;
 }
 
 } // namespace
@@ -81,7 +82,7 @@ void createLabControls() {
     tlCreateDisplayFloat(0, rows.next(), "frame ms ", &lab.frameMilliseconds);
 
     tlCreateStaticString(0, rows.next(), "Stencil count");
-    legendFirstRow = rows.next();
+    panel.legendFirstRow = rows.next();
     for (int i = 0; i < kCountLevels; ++i)
         tlCreateStaticString(legendX(i), legendY(i), kCountScale[i].label);
     tlSetTextColor(0, 0, 0);
@@ -97,22 +98,22 @@ void drawLabLegend(int windowHeight) {
 
 void labMouse(int, int state, int x, int y) {
     if (state == GLUT_DOWN) {
-        drag.orbiting = !tlMouse(state, x, y);
-        drag.lastX = x;
-        drag.lastY = y;
+        panel.orbiting = !tlMouse(state, x, y);
+        panel.lastX = x;
+        panel.lastY = y;
     } else {
         tlMouse(state, x, y);
-        drag.orbiting = false;
+        panel.orbiting = false;
     }
     glutPostRedisplay();
 }
 
 void labDrag(int x, int y) {
-    if (drag.orbiting) {
-        lab.camera.yaw -= float(x - drag.lastX) * kOrbitRadiansPerPixel;
-        lab.camera.pitch += float(y - drag.lastY) * kOrbitRadiansPerPixel;
-        drag.lastX = x;
-        drag.lastY = y;
+    if (panel.orbiting) {
+        lab.camera.yaw -= float(x - panel.lastX) * kOrbitRadiansPerPixel;
+        lab.camera.pitch += float(y - panel.lastY) * kOrbitRadiansPerPixel;
+        panel.lastX = x;
+        panel.lastY = y;
     } else {
         tlMouseDrag(x, y);
     }
