@@ -1,5 +1,5 @@
-// The real shadow-lab program on the test's own virtual X server: its panel's widgets reach the
-// lab (view, camera button, technique), and Escape ends it.
+// The real shadow-lab program on the test's own virtual X server: a drag orbits the camera, the
+// panel's widgets reach the lab (view, camera button, technique), and Escape ends it.
 // GoogleTest before Xlib, whose macros (None, Bool) would clash with it.
 #include <gtest/gtest.h>
 
@@ -59,8 +59,17 @@ TEST(ShadowLabProgram, PanelDrivesTheViewTheCameraAndTheTechnique) {
     ASSERT_EQ(final.width, kWidth);
     ASSERT_EQ(final.height, kHeight);
 
+    // A drag outside the panel orbits the camera.
+    remote.moveInView(window, 600, 400);
+    remote.button(1, true);
+    for (int x = 600; x >= 500; x -= 20) remote.moveInView(window, x, 400);
+    remote.button(1, false);
+    const RgbImage orbited = remote.captureChanged(window, final);
+    EXPECT_GT(countDifferentPixels(final, orbited, kSceneLeft, 0, kWidth, kHeight), 50000)
+        << "the drag did not turn the camera";
+
     remote.click(window, kStencilCountX, kStencilCountY);
-    const RgbImage counts = remote.captureChanged(window, final);
+    const RgbImage counts = remote.captureChanged(window, orbited);
     EXPECT_GT(countYellow(counts), 20000) << "the count view shows no count of 1";
     EXPECT_LT(countYellow(final), 5000); // the light marker and the cube
 
