@@ -59,13 +59,18 @@ void buildStaticModels() {
     cone = polykBuildModel(0);
     polykSetMatrix(IdentityMatrix());
 
+    light = makeLightMarker(lightpos);
+}
+
+polykModel makeLightMarker(vec3 position) {
     polykBegin(POLYK_TRIANGLES);
-    polykTranslate(lightpos.x, lightpos.y, lightpos.z);
+    polykTranslate(position.x, position.y, position.z);
     polykColor(0.9f, 0.9f, 0.3f);
     polykScale(1, 1, -1);
     polykSphere(20, 20, 5);
-    light = polykBuildModel(0);
+    const polykModel marker = polykBuildModel(0);
     polykSetMatrix(IdentityMatrix());
+    return marker;
 }
 
 void uploadFloorTexture() {

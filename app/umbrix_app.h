@@ -82,6 +82,8 @@ void uploadCamera();
 void setBaselineState();
 // Floor, walls, sphere, cone and light marker.
 void buildStaticModels();
+// The light marker: a small yellow sphere centred on position.
+polykModel makeLightMarker(vec3 position);
 // The checkerboard into the default texture of unit 0, and the sampler uniform.
 void uploadFloorTexture();
 // The four render-mode radio buttons bound to rendermode, and the panel's colours.

@@ -1,0 +1,30 @@
+// The shadow lab: the demo's room with closed casters, their shadow volumes counted by depth-pass
+// or depth-fail, in two passes or one, shown as the final image, as translucent volumes, or as
+// the stencil count itself. Wren opens the window and runs the loop; the panel is tiller's.
+//
+// Mouse: drag outside the panel to orbit the camera; the panel's widgets. Escape quits.
+#include "controls.h"
+#include "lab_frame.h"
+#include "lab_scene.h"
+
+#include "wren.h"
+
+#include <cstdio>
+
+int main(int argc, char **argv) {
+    glutInit(&argc, argv);
+    openLabWindow("shadow lab");
+    glutDisplayFunc(displayLab);
+    glutKeyboardFunc(labKey);
+    glutMouseFunc(labMouse);
+    glutMotionFunc(labDrag);
+    // The demo's scene shaders, placed beside the program.
+    if (!startLab("simple.vert", "simple.frag")) {
+        std::fprintf(stderr, "shadow-lab: the scene shaders simple.vert and simple.frag did not "
+                             "load from the program's directory\n");
+        return 1;
+    }
+    createLabControls();
+    glutMainLoop();
+    return 0;
+}

@@ -1,0 +1,27 @@
+// Stencil counting techniques: each adds, at every pixel, how many shadow volumes the visible
+// surface lies in to the stencil buffer, then draws the scene unlit where the count is not zero.
+#pragma once
+
+#include "volume_gpu.h"
+
+enum Technique : int { DepthPass, DepthFail, kTechniques };
+enum StencilPasses : int { TwoPasses, OnePass, kStencilPasses };
+
+// What a technique draws with: the scene (lit or unlit) and parts of the volumes (VolumeParts:
+// side quads, light caps, dark caps). Each leaves the GL state as it found it apart from the
+// program.
+struct ShadowScene {
+    void (*drawScene)(bool lit);
+    void (*drawVolumes)(int parts);
+};
+
+// Fills the depth buffer with the scene (no colour) and counts the volumes into the stencil
+// buffer, which must be clear. Leaves the stencil test on with colour and depth writes off.
+void countShadowVolumes(const ShadowScene &scene, Technique technique, StencilPasses passes);
+// The counting alone, over the scene's depths already in the depth buffer; same end state.
+void countVolumeFaces(const ShadowScene &scene, Technique technique, StencilPasses passes);
+// After countShadowVolumes: the scene unlit where the count is non-zero, lit where it is zero.
+// Restores the baseline (depth GL_LESS and writes on, colour on, stencil off, back faces culled).
+void drawShadowedScene(const ShadowScene &scene);
+// Puts back the baseline state that countShadowVolumes leaves changed, without drawing.
+void endStencilCounting();

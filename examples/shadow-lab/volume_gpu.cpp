@@ -1,0 +1,105 @@
+// Volume program and buffers.
+#include "volume_gpu.h"
+
+#include "tackle.h"
+
+#include <cstdint>
+
+namespace {
+
+// The scene's vertex stage computes projection * (modelview * vec4(p, 1)) under invariance; this
+// one the same product with the volume's own w, so w = 1 vertices land on the same depths.
+const char *kVolumeVertex = R"(#version 150
+in vec4 in_Position;
+uniform mat4 projectionMatrix;
+uniform mat4 modelviewMatrix;
+invariant gl_Position;
+void main(void)
+{
+    vec4 eyePosition = modelviewMatrix * in_Position;
+    gl_Position = projectionMatrix * eyePosition;
+}
+)";
+
+const char *kVolumeFragment = R"(#version 150
+uniform vec4 color;
+out vec4 outColor;
+void main(void)
+{
+    outColor = color;
+}
+)";
+
+constexpr GLuint kPositionLocation = 0;
+
+void drawRange(const VolumeBuffers &buffers, int first, int count) {
+    if (count <= 0) return;
+    glBindVertexArray(buffers.vao);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void *>(std::uintptr_t(first) * sizeof(std::uint32_t)));
+}
+
+} // namespace
+
+VolumeProgram makeVolumeProgram() {
+    VolumeProgram p;
+    p.program = compileShaders(kVolumeVertex, kVolumeFragment, nullptr, nullptr, nullptr,
+                               "shadow-lab volume.vert", "shadow-lab volume.frag", nullptr, nullptr,
+                               nullptr);
+    glBindAttribLocation(p.program, kPositionLocation, "in_Position");
+    glLinkProgram(p.program);
+    p.projection = glGetUniformLocation(p.program, "projectionMatrix");
+    p.modelview = glGetUniformLocation(p.program, "modelviewMatrix");
+    p.color = glGetUniformLocation(p.program, "color");
+    return p;
+}
+
+void setVolumeCamera(const VolumeProgram &program, const mat4 &projection, const mat4 &modelview) {
+    glUseProgram(program.program);
+    glUniformMatrix4fv(program.projection, 1, GL_TRUE, projection.m);
+    glUniformMatrix4fv(program.modelview, 1, GL_TRUE, modelview.m);
+}
+
+void setVolumeColor(const VolumeProgram &program, float r, float g, float b, float a) {
+    glUseProgram(program.program);
+    glUniform4f(program.color, r, g, b, a);
+}
+
+VolumeBuffers makeVolumeBuffers() {
+    VolumeBuffers b;
+    glGenVertexArrays(1, &b.vao);
+    glGenBuffers(1, &b.vertexBuffer);
+    glGenBuffers(1, &b.indexBuffer);
+    glBindVertexArray(b.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, b.vertexBuffer);
+    glVertexAttribPointer(kPositionLocation, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(kPositionLocation);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indexBuffer);
+    glBindVertexArray(0);
+    return b;
+}
+
+void uploadVolume(VolumeBuffers &buffers, const ShadowVolume &volume) {
+    glBindVertexArray(buffers.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(volume.vertices.size() * sizeof(vec4)),
+                 volume.vertices.data(), GL_DYNAMIC_DRAW);
+    const std::size_t sides = volume.sides.size(), caps = volume.caps.size();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr((sides + caps) * sizeof(std::uint32_t)),
+                 nullptr, GL_DYNAMIC_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(sides * sizeof(std::uint32_t)),
+                    volume.sides.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sides * sizeof(std::uint32_t)),
+                    GLsizeiptr(caps * sizeof(std::uint32_t)), volume.caps.data());
+    glBindVertexArray(0);
+    buffers.sideIndices = int(sides);
+    buffers.lightCapIndices = int(3 * volume.litFaces);
+    buffers.darkCapIndices = int(caps - 3 * volume.litFaces);
+}
+
+void drawVolume(const VolumeBuffers &buffers, int parts) {
+    const int lightCap = buffers.sideIndices, darkCap = lightCap + buffers.lightCapIndices;
+    if (parts & VolumeSides) drawRange(buffers, 0, buffers.sideIndices);
+    if (parts & VolumeLightCap) drawRange(buffers, lightCap, buffers.lightCapIndices);
+    if (parts & VolumeDarkCap) drawRange(buffers, darkCap, buffers.darkCapIndices);
+}
