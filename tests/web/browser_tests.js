@@ -1,0 +1,174 @@
+// The web pages in a real browser: node browser_tests.js PAGES_FOLDER NATIVE_FRAMES_FOLDER
+// The demo loads cleanly, its four render modes (chosen by real clicks on its radio buttons)
+// draw the native program's frames, the arrow keys move the shadow and Escape ends it; the
+// example pages load and draw, and the window layer delivers X11's codes and coordinates.
+'use strict';
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const {after, before, describe, test} = require('node:test');
+
+const {openBrowser} = require('./browser.js');
+const {canvasPng, openFrameReader} = require('./frames.js');
+const pages = require('./pages.js');
+
+const [pagesFolder, nativeFolder] = process.argv.slice(2);
+if (!pagesFolder || !nativeFolder) {
+  console.error('usage: browser_tests.js PAGES_FOLDER NATIVE_FRAMES_FOLDER');
+  process.exit(2);
+}
+
+// The four radio buttons stand in one column at the panel's top left, 20 pixels apart (the
+// screenshot tool clicks the same points in the native window).
+const kModes = [
+  {name: 'no-shadows', buttonY: 32},
+  {name: 'no-light', buttonY: 52},
+  {name: 'volume', buttonY: 72},
+  {name: 'shadow', buttonY: 92},
+];
+const kButtonX = 28;
+
+// Native frames come from Mesa's llvmpipe, the browser's from SwiftShader, both with 4x
+// multisampling. The scene is the same geometry through the same shaders in 32-bit floats, but
+// the two rasterisers resolve multisampled edges and round the lighting differently: edge
+// pixels and the steepest shading gradients move by a few levels. A channel off by more than
+// kChannelTolerance counts as a differing pixel; at most kDifferingShare of the frame may be
+// such, and the mean difference stays below kMeanTolerance. A wrong mode, a missing shadow or
+// a shifted shape changes thousands of pixels by far more.
+const kChannelTolerance = 24;
+const kDifferingShare = 0.01;
+const kMeanTolerance = 1.5;
+
+let session, frames;
+
+before(async () => {
+  session = await openBrowser(pagesFolder);
+  frames = await openFrameReader(session.browser);
+});
+
+after(async () => {
+  if (session) await session.close();
+});
+
+function assertSameFrame(comparison, what) {
+  const pixels = 512 * 512;
+  assert.ok(comparison.sameSize, `${what}: the frames differ in size`);
+  assert.ok(comparison.over <= kDifferingShare * pixels && comparison.meanDifference < kMeanTolerance,
+            `${what}: ${comparison.over} pixels differ by more than ${kChannelTolerance} levels ` +
+            `(mean difference ${comparison.meanDifference.toFixed(2)})`);
+}
+
+describe('the demo page', () => {
+  let demo;
+  before(async () => {
+    demo = await pages.openPage(session, 'umbrix.html');
+  });
+
+  test('loads without errors, as the 512 x 512 window titled "shadow volumes"', async () => {
+    await pages.nextFrame(demo.page, await pages.framesDrawn(demo.page));
+    assert.deepStrictEqual(demo.errors, []);
+    assert.strictEqual(await demo.page.title(), 'shadow volumes');
+    assert.deepStrictEqual(await frames.size(await canvasPng(demo.page)), [512, 512]);
+  });
+
+  test('clicks on the radio buttons select the modes, drawn as the native program does',
+       async () => {
+    for (const mode of kModes) {
+      await pages.andNextFrame(demo.page,
+                               () => pages.clickCanvas(demo.page, kButtonX, mode.buttonY));
+      const native = fs.readFileSync(path.join(nativeFolder, `${mode.name}.png`));
+      const comparison = await frames.compare(await canvasPng(demo.page), native, kChannelTolerance);
+      assertSameFrame(comparison, mode.name);
+    }
+    assert.deepStrictEqual(demo.errors, []);
+  });
+
+  test('arrow keys move the shadow, and back', async () => {
+    const start = await canvasPng(demo.page);
+    const press = async (key, times) => {
+      for (let i = 0; i < times; ++i)
+        await pages.andNextFrame(demo.page, () => demo.page.keyboard.press(key));
+    };
+    await press('ArrowLeft', 6);
+    await press('ArrowDown', 4);
+    const moved = await frames.compare(await canvasPng(demo.page), start, kChannelTolerance);
+    // The triangle moves 3 units left and 2 down; its shadow on the back wall, far larger,
+    // moves by many pixels.
+    assert.ok(moved.over > 2000, `only ${moved.over} pixels changed after the arrow keys`);
+    await press('ArrowRight', 6);
+    await press('ArrowUp', 4);
+    const back = await frames.compare(await canvasPng(demo.page), start, 0);
+    assert.strictEqual(back.over, 0, 'the frame differs after moving back');
+    assert.deepStrictEqual(demo.errors, []);
+  });
+
+  test('Escape ends the program: the page says so and drawing stops', async () => {
+    await demo.page.keyboard.press('Escape');
+    await pages.waitForEnd(demo.page);
+    const count = await pages.framesDrawn(demo.page);
+    await demo.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+    assert.strictEqual(await pages.framesDrawn(demo.page), count);
+    assert.deepStrictEqual(demo.errors, []);
+    await demo.page.close();
+  });
+});
+
+describe('the example pages', () => {
+  // Each draws something of its own: more than a cleared canvas.
+  for (const [name, title, leastColours] of [['shapes.html', 'Umbrix shapes', 50],
+                                              ['tiller-widgets.html', 'tiller widgets', 3]]) {
+    test(`${name} loads and draws`, async () => {
+      const {page, errors} = await pages.openPage(session, name);
+      await pages.nextFrame(page, await pages.framesDrawn(page));
+      const colours = await frames.distinctColours(await canvasPng(page));
+      assert.ok(colours >= leastColours, `${name} shows only ${colours} colours`);
+      assert.strictEqual(await page.title(), title);
+      assert.deepStrictEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  test('wren-events prints X11\'s key codes, button numbers and coordinates', async () => {
+    const {page, errors} = await pages.openPage(session, 'wren-events.html');
+    await pages.waitForOutput(page, 'reshape 480 x 360');
+    // The clear colour fills the canvas.
+    assert.deepStrictEqual(await frames.colours(await canvasPng(page), [[240, 180]]),
+                           [[51, 64, 89]]);
+
+    // Buttons: left 0, middle 1, right 2; mouse callbacks count y down from the top.
+    await pages.clickCanvas(page, 100, 50);
+    await pages.waitForOutput(page, 'mouse button 0 up at 100, 50');
+    const [mx, my] = await pages.canvasPoint(page, 30, 300);
+    await page.mouse.click(mx, my, {button: 'middle'});
+    await pages.waitForOutput(page, 'mouse button 1 up at 30, 300');
+    await page.mouse.click(mx, my, {button: 'right'});
+    await pages.waitForOutput(page, 'mouse button 2 up at 30, 300');
+    // Passive motion: view coordinates, and the window's (y up from the bottom).
+    const [px, py] = await pages.canvasPoint(page, 200, 100);
+    await page.mouse.move(px, py);
+    await pages.waitForOutput(page, 'move to 200, 100 (window 200, 260)');
+
+    // Keys, with the pointer at (200, 100): keyboard callbacks use window coordinates.
+    const at = 'at 200, 260';
+    for (const [keys, code, modifiers] of [
+      [['ArrowLeft'], 28, ''], [['ArrowUp'], 29, ''], [['ArrowRight'], 30, ''],
+      [['ArrowDown'], 31, ''], [['Enter'], 13, ''], [['KeyA'], 97, ''],
+      [['Shift', 'KeyA'], 65, ' shift'], [['F1'], 1, ''], [['F7'], 7, ''], [['F8'], 100, ''],
+      [['F12'], 111, ''], [['Control', 'KeyA'], 1, ' control'],
+    ]) {
+      for (const key of keys) await page.keyboard.down(key);
+      for (const key of keys.slice().reverse()) await page.keyboard.up(key);
+      await pages.waitForOutput(page, `key ${String(code).padStart(3)} ${at}${modifiers}\n`);
+      await pages.waitForOutput(page, `key up ${String(code).padStart(3)} ${at}`);
+    }
+
+    // Control-Q ends the loop; the program goes on after glutMainLoop.
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyQ');
+    await page.keyboard.up('Control');
+    await pages.waitForOutput(page, 'loop ended after');
+    await pages.waitForEnd(page);
+    assert.deepStrictEqual(errors, []);
+    await page.close();
+  });
+});

@@ -1,0 +1,107 @@
+// The adaptors behind the browser build's <GL/glcorearb.h>: desktop-core shader sources and
+// texture formats turned into their OpenGL ES 3.0 (WebGL 2) equivalents.
+#include <GLES3/gl3.h>
+
+#include <cstring>
+#include <string>
+
+extern "C" {
+void umbrixWebShaderSource(GLuint shader, GLsizei count, const GLchar *const *strings,
+                           const GLint *lengths);
+void umbrixWebTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
+                         GLsizei height, GLint border, GLenum format, GLenum type,
+                         const void *pixels);
+}
+
+namespace {
+
+constexpr const char *kDesktopVersion = "#version 150";
+// ES has no default float precision in the fragment stage; highp everywhere also keeps uniforms
+// shared by both stages at one precision, and gives the scene the desktop's 32-bit arithmetic.
+// "#line 2" keeps the compiler's line numbers those of the source file.
+constexpr const char *kEsPrologue = "#version 300 es\n"
+                                    "precision highp float; precision highp int; "
+                                    "precision highp sampler2D;\n"
+                                    "#line 2\n";
+
+std::string joinedSource(GLsizei count, const GLchar *const *strings, const GLint *lengths) {
+    std::string text;
+    for (GLsizei i = 0; i < count; ++i) {
+        if (!strings[i]) continue;
+        if (lengths && lengths[i] >= 0)
+            text.append(strings[i], static_cast<std::size_t>(lengths[i]));
+        else
+            text.append(strings[i]);
+    }
+    return text;
+}
+
+// The source with its "#version 150" line (after any leading white space) replaced; any other
+// source unchanged.
+std::string esSource(std::string text) {
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    if (start == std::string::npos ||
+        text.compare(start, std::strlen(kDesktopVersion), kDesktopVersion) != 0)
+        return text;
+    const std::size_t lineEnd = text.find('\n', start);
+    text.replace(0, lineEnd == std::string::npos ? text.size() : lineEnd + 1, kEsPrologue);
+    return text;
+}
+
+bool isFloatType(GLenum type) {
+    return type == GL_FLOAT || type == GL_HALF_FLOAT;
+}
+
+// Unsized formats fed with floats become half-float textures: ES wants a sized float format
+// there, and 16-bit floats stay filterable on every WebGL 2 device while holding more than the
+// 8 bits per channel the desktop driver stores an unsized RGBA texture with.
+GLint sizedFloatFormat(GLint internalFormat) {
+    switch (internalFormat) {
+    case GL_RGBA:
+        return GL_RGBA16F;
+    case GL_RGB:
+        return GL_RGB16F;
+    default:
+        return internalFormat;
+    }
+}
+
+// Storage-only uploads (no pixels) may name any type on the desktop; ES insists on one that
+// matches the sized format.
+GLenum storageType(GLint internalFormat, GLenum type) {
+    switch (internalFormat) {
+    case GL_RGBA32F:
+    case GL_RGB32F:
+    case GL_RGBA16F:
+    case GL_RGB16F:
+        return isFloatType(type) ? type : GL_FLOAT;
+    case GL_DEPTH_COMPONENT16:
+    case GL_DEPTH_COMPONENT24:
+        return GL_UNSIGNED_INT;
+    case GL_DEPTH_COMPONENT32F:
+        return GL_FLOAT;
+    default:
+        return type;
+    }
+}
+
+} // namespace
+
+void umbrixWebShaderSource(GLuint shader, GLsizei count, const GLchar *const *strings,
+                           const GLint *lengths) {
+    if (count <= 0 || !strings) {
+        glShaderSource(shader, count, strings, lengths);
+        return;
+    }
+    const std::string text = esSource(joinedSource(count, strings, lengths));
+    const GLchar *source = text.c_str();
+    glShaderSource(shader, 1, &source, nullptr);
+}
+
+void umbrixWebTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
+                         GLsizei height, GLint border, GLenum format, GLenum type,
+                         const void *pixels) {
+    if (isFloatType(type)) internalFormat = sizedFloatFormat(internalFormat);
+    if (!pixels) type = storageType(internalFormat, type);
+    glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);
+}
