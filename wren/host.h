@@ -1,137 +1,258 @@
-// The window system as the layer sees it: the capabilities it relies on, one abstract class per
-// host object. The layer's logic talks only to these; a host (X11 here) implements them and calls
-// the NanoView, TimerController and WrenApplication handlers when something happens.
+// The host contract: what a window system must give the layer, and what the layer gives back.
+//
+// The layer's logic (wren/*.cpp) is written against this header only; each host (wren/x11/ for
+// X11 with GLX, others beside it) implements the classes below and calls the layer's handlers
+// (WindowEvents, the loop functions) when something happens. Everything crosses as plain values
+// in the layer's own terms: pixels, top-left origins, the layer's Key enum, UTF-8 titles.
+//
+// Adding a host:
+//   1. Implement Host and HostWindow in wren/<host>/, and a factory
+//        std::unique_ptr<Host> create<Name>Host(std::string &whyNot);
+//      that connects to the window system, or answers null with the reason in whyNot (one line,
+//      no "wren:" prefix, no newline): it is printed by the layer.
+//   2. Declare the factory below, compile the host's sources when its CMake option is on, define
+//      WREN_HAVE_<NAME>, and list it in host_choice.cpp, which picks the host at run time.
+//   3. Build programDirectory() for the host's platform (wren/linux/ serves X11 and Wayland).
+//
+// Threading: everything, hosts included, runs on the one thread that calls the layer.
 #pragma once
 
 #include "geometry.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 
 namespace wren {
 
-class NanoView;
-class TimerController;
-struct Menu;
+// --- Values that cross the boundary ---------------------------------------------------------
 
-// Modifier bits of the host's modifier state and of menu key equivalents.
-constexpr unsigned long kShiftKeyMask = 0x20000;
-constexpr unsigned long kControlKeyMask = 0x40000;
-constexpr unsigned long kOptionKeyMask = 0x80000;
-constexpr unsigned long kCommandKeyMask = 0x100000;
-
-// Window style bits: titled 1, closable 2, miniaturizable 4, resizable 8; 0 is borderless.
-constexpr unsigned kBorderlessWindowMask = 0;
-constexpr unsigned kStandardWindowMask = 15;
-
-enum class TitleEncoding {
-    Legacy8Bit, // the host's 8-bit character set
-    Utf8,
+// The framebuffer the layer asks for. The host turns it into its own configuration; it must
+// honour the stencil size, double buffering and the OpenGL 3.2 core profile (a host whose GL is
+// another API level says which in its own notes, e.g. WebGL 2), and comes as close as it can to
+// the rest (chooseClosestPixelFormat ranks what the host offers, so every host chooses alike).
+struct PixelFormatRequest {
+    int colorBits = 24; // red, green and blue together
+    int alphaBits = 8;
+    int depthBits = 32;  // 24 when 32 is not offered
+    int stencilBits = 8; // the shadow volumes need all 8
+    int samples = 4;     // the most below this when 4 is not offered; 0: no multisampling
+    bool doubleBuffer = true;
+    bool core32 = true; // an OpenGL 3.2 core-profile context
 };
 
-// Actions the application menu sends to the application object.
-enum class MenuAction { NoAction, Hide, HideOtherApplications, UnhideAllApplications, Terminate };
+// One framebuffer configuration a host can make, described for chooseClosestPixelFormat.
+struct PixelFormatOffer {
+    int red = 0, green = 0, blue = 0, alpha = 0, depth = 0, stencil = 0, samples = 0;
+    bool preferred = false; // the host's tie-breaker (X11: a plain 24-bit visual)
+};
 
-// A key press or release. When the typed characters fit the host's 8-bit character set,
-// `converted` is true and `characters` holds them (possibly empty); otherwise `keyCode` names
-// the key by the virtual key code of the layer's reference keyboard (see input.cpp).
+// The keys a host names to the layer, by the symbol on the key in the active layout (letters,
+// digits, punctuation unshifted) or by its function. Modifier keys are never reported alone.
+// clang-format off
+enum class Key : unsigned char {
+    Unknown, // a key the layer does not name; it still delivers its character, if any
+    // Keys without a character.
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, F13, F14, F15, F16, F17, F18, F19, F20,
+    Insert, // also Help
+    Home, PageUp, ForwardDelete, End, PageDown, Left, Right, Down, Up,
+    Clear, // also the keypad's middle key without Num Lock
+    // Keys with a character.
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Equal, Minus, LeftBracket, RightBracket, Apostrophe, Semicolon, Backslash, Comma, Slash,
+    Period, Grave, Return, Tab, Space, Backspace, Escape,
+    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+    KeypadDecimal, KeypadMultiply, KeypadAdd, KeypadDivide, KeypadSubtract, KeypadEqual,
+    KeypadEnter,
+};
+// clang-format on
+
+// Modifier keys held, as bits.
+enum Modifier : unsigned {
+    kModifierShift = 1,
+    kModifierControl = 2,
+    kModifierAlt = 4,
+};
+
+// A key press or release (auto-repeat: one press per repeat, one release at the end).
 struct KeyEvent {
-    bool converted = false;
-    std::string characters;
-    unsigned short keyCode = 0;
-    Point locationInWindow; // origin bottom-left, y upward
+    Key key = Key::Unknown;
+    // The character the key types with Shift and the layout's level keys applied but NOT
+    // Control (Control-a gives 'a'; the layer makes the control code), as a Unicode code point;
+    // 0 when the key types none. The layer reduces it to the delivered 8-bit code.
+    char32_t character = 0;
+    unsigned modifiers = 0; // Modifier bits held with this key
+    Point position;         // the pointer, in view coordinates
+    bool pressed = true;
 };
 
-struct MouseEvent {
-    Point locationInWindow; // origin bottom-left, y upward
+enum class MouseButton { Left, Middle, Right, Other };
+
+// A mouse button press or release. The scroll wheel is not reported.
+struct MouseButtonEvent {
+    MouseButton button = MouseButton::Left;
+    bool pressed = true;
+    Point position; // view coordinates: origin at the top-left of the drawing area, y downward
 };
 
-// A window together with its drawing surface (the view): events for it go to its content view.
+struct MotionEvent {
+    Point position;          // view coordinates
+    bool leftHeld = false;   // the left button is held
+    bool buttonHeld = false; // any button is held
+};
+
+// A window the layer asks for.
+struct WindowRequest {
+    Rect frame;        // the drawing area: its top-left corner on the screen and its size
+    std::string title; // valid UTF-8
+    PixelFormatRequest pixelFormat;
+};
+
+// --- The layer's side, called by hosts --------------------------------------------------------
+
+// What the layer does when something happens to one of its windows. The host calls these on
+// the layer's thread: from inside Host::runLoop, from inside a HostWindow call (show() reports
+// the window shown), or from the callbacks a browser calls between frames; never while
+// Host::createWindow runs. Callbacks of the program run inside them.
+class WindowEvents {
+public:
+    // Part of the view must be drawn again; the layer draws it in its next display pass.
+    virtual void exposed() = 0;
+    // The window was put on or taken off the screen: only shown views are drawn.
+    virtual void visibilityChanged(bool shown) = 0;
+    // The drawing area's size now (the host may call it with an unchanged size; the layer acts
+    // only on changes): the layer sets the viewport, prints, calls the reshape callback.
+    virtual void resized(Size size) = 0;
+    // The user or the window manager asks to close the window: the layer ends the loop and
+    // calls HostWindow::close.
+    virtual void closeRequested() = 0;
+    // The window was destroyed from outside. The layer ends the loop and uses the window no
+    // more; its HostWindow calls must from now on do nothing.
+    virtual void destroyed() = 0;
+    virtual void key(const KeyEvent &event) = 0;
+    virtual void mouseButton(const MouseButtonEvent &event) = 0;
+    virtual void mouseMoved(const MotionEvent &event) = 0;
+
+protected:
+    ~WindowEvents() = default;
+};
+
+// The event loop's state and work between events.
+bool loopRunning(); // false once the loop was told to stop; a host's loop then returns
+// Fires the repeating timer if due, then draws every shown view marked as needing display.
+// Answers how long the host may wait for the next event before calling it again, in
+// milliseconds: 0 at once (a view asked to be drawn again while it was drawn), -1 no limit.
+int doDueWork();
+
+// The closest offer for the request, as an index into offers; -1 when none has at least the
+// stencil size. Rank: exact stencil, then depth (requested, 24, other), samples (requested, the
+// most below, more), exact colour and alpha, the host's preference.
+int chooseClosestPixelFormat(const PixelFormatRequest &request, const PixelFormatOffer *offers,
+                             int count);
+
+// The largest drawing area the current GL context can render and present (its viewport and
+// renderbuffer limits). Hosts bound window sizes by it and by their server's limits.
+Size largestDrawableSize();
+
+// --- The host's side, called by the layer ------------------------------------------------------
+
+// Optional abilities. A window answers them with itself (or a helper) when its host has them and
+// with null when not; the layer then leaves the call without effect (glutWarpPointer in a
+// browser or on Wayland; the menu's "Hide" where windows cannot be minimised, whose key then
+// goes on to the program).
+class PointerWarping {
+public:
+    // Moves the pointer to a point of the view (view coordinates), as real pointer motion.
+    virtual void warpPointer(Point inView) = 0;
+
+protected:
+    ~PointerWarping() = default;
+};
+
+class Minimizing {
+public:
+    virtual void minimize() = 0; // iconifies the window
+protected:
+    ~Minimizing() = default;
+};
+
+// One window with its drawing area (the view) and its GL context. Destroying it removes the
+// window; the layer keeps its windows for the whole run.
 class HostWindow {
 public:
     virtual ~HostWindow() = default;
-    virtual void setTitle(const char *title, TitleEncoding encoding) = 0;
-    virtual void setAcceptsMouseMovedEvents(bool accepts) = 0;
-    virtual void setDelegate(NanoView *delegate) = 0;
-    virtual void setContentView(NanoView *view) = 0;
-    virtual void makeKeyAndOrderFront() = 0;
-    virtual void makeFirstResponder(NanoView *view) = 0;
-    virtual void setNeedsDisplay() = 0;
+
+    // Size of the drawing area, in pixels.
     virtual Size viewSize() const = 0;
-    virtual Point convertPointFromWindow(Point inWindow) const = 0; // to view coordinates
-    virtual Rect frame() const = 0;               // screen coordinates, origin bottom-left
-    virtual void setFrame(const Rect &frame) = 0; // and redraw
-    virtual void setStyleMask(unsigned mask) = 0;
-    virtual Point convertRectToScreen(const Rect &inWindow) const = 0; // origin of the result
-};
+    // The drawing area's rectangle on the screen (top-left origin).
+    virtual Rect frame() const = 0;
+    // Moves and resizes the drawing area, within the bounds createWindow set. A host that
+    // cannot place windows keeps the position and applies the size.
+    virtual void setFrame(const Rect &frame) = 0;
+    // Valid UTF-8 (at most kMaxTitleBytes); the host cuts it further, at a character boundary
+    // (title_text.h), to what its window system accepts.
+    virtual void setTitle(const std::string &utf8) = 0;
+    // Puts the window on the screen, raised, with the keyboard focus; returns once it is shown
+    // (or after a short bounded wait), so that input sent right after reaches it.
+    virtual void show() = 0;
+    // true: the window covers its screen, without decoration; false: back to the decorated
+    // form (the layer then sets the frame it saved). Resizes reach WindowEvents::resized.
+    virtual void setFullScreen(bool fullScreen) = 0;
+    // Takes the window off the screen for good (after a close request).
+    virtual void close() = 0;
+    // Pointer shape over this window: none while hidden.
+    virtual void setCursorHidden(bool hidden) = 0;
 
-// An OpenGL context, attached to one window's drawing surface at a time.
-class HostContext {
-public:
-    virtual ~HostContext() = default;
-    virtual void makeCurrentContext() = 0;
-    virtual void clearCurrentContext() = 0;
-    virtual void clearDrawable() = 0;
-    virtual void setView(HostWindow &view) = 0;
-    virtual void flushBuffer() = 0; // presents the back buffer
-};
+    // The GL context: current on this window's drawing area at its current size; released;
+    // the back buffer presented.
+    virtual void makeContextCurrent() = 0;
+    virtual void releaseContext() = 0;
+    virtual void swapBuffers() = 0;
 
-class HostTimer {
-public:
-    virtual ~HostTimer() = default;
-    virtual void invalidate() = 0;
+    virtual PointerWarping *pointerWarping() = 0;
+    virtual Minimizing *minimizing() = 0;
 };
 
 class Host {
 public:
     virtual ~Host() = default;
 
-    // Application object.
-    virtual void setRegularActivationPolicy() = 0;
-    virtual void finishLaunching() = 0;
-    virtual void activateIgnoringOtherApps() = 0;
-    virtual bool canPerform(MenuAction action) const = 0;
-    virtual void hideApplication() = 0;
-    virtual void hideOtherApplications() = 0;
-    virtual void unhideAllApplications() = 0;
+    // A window with a context for request.pixelFormat, the context current, not yet shown.
+    // Its size is brought into range: each side at least 1 and at most what the window system
+    // and the GL can present (largestDrawableSize); the window manager is told that bound, and
+    // a larger resize from outside is brought back to it before the view draws. Null with the
+    // reason in whyNot (no suitable configuration, no 3.2 core context, ...).
+    virtual std::unique_ptr<HostWindow> createWindow(const WindowRequest &request,
+                                                     WindowEvents &events, std::string &whyNot) = 0;
 
-    // Event queue: waits for the next event, removes and dispatches it. Views marked as needing
-    // display are drawn during the wait, once the queue is empty. The wait also ends as soon as
-    // keepWaiting answers false after a redraw or timer tick. Returns false when no event can
-    // ever arrive (no connection to the window system).
-    virtual bool nextEventAndDispatch(bool (*keepWaiting)()) = 0;
+    // Runs the event loop. The host delivers its events one at a time through WindowEvents and
+    // stops as soon as loopRunning() answers false. Whenever no event is waiting it calls
+    // doDueWork() and waits for the next event at most as long as that answers.
+    //  - untilStopped true (glutMainLoop): until loopRunning() is false. A host whose loop
+    //    cannot block (a browser) calls doDueWork once per display frame instead (its input
+    //    arrives through its own callbacks between frames), stops calling it once loopRunning()
+    //    is false, and may never return (the browser unwinds the stack); the program's code
+    //    after glutMainLoop then does not run.
+    //  - untilStopped false (glutCheckEvents): returns after the first event delivered, or when
+    //    the loop is stopped. A host that cannot wait calls doDueWork once and returns.
+    // Returns at once when no event can ever arrive (the connection is gone).
+    virtual void runLoop(bool untilStopped) = 0;
 
-    // Window, view and GL context. The pixel format is the attribute list of wren's context.
-    virtual std::unique_ptr<HostWindow> createWindow(const Rect &content, unsigned styleMask,
-                                                     const std::uint32_t *pixelFormat) = 0;
-    virtual std::unique_ptr<HostContext> createContext(const std::uint32_t *pixelFormat,
-                                                       HostWindow &view) = 0;
-
-    // Key state.
-    virtual unsigned long currentModifierFlags() = 0;
-
-    // Timer on the event queue's thread.
-    virtual std::unique_ptr<HostTimer> scheduleRepeatingTimer(double seconds,
-                                                              TimerController &target) = 0;
-
-    // Screen and menu bar.
-    virtual Rect mainScreenFrame() = 0; // origin bottom-left
-    virtual void setMainMenu(const Menu *menu) = 0;
-    virtual void setMenuBarVisible(bool visible) = 0;
-
-    // Pointer.
-    virtual void hideCursor() = 0;
-    virtual void unhideCursor() = 0;
-    virtual void warpCursor(Point global) = 0; // origin top-left of the main screen, y downward
-    virtual void associateMouseAndCursor() = 0;
-
-    // The directory holding the program's resources, as a path; false when unknown or too long.
-    virtual bool resourcesDirectory(char *path, std::size_t size) = 0;
+    // The modifier keys held now (a host without such a query answers from its last event).
+    virtual unsigned heldModifiers() = 0;
 };
 
-// The host this build talks to, created on first use.
-Host &host();
+// The host chosen for this run (host_choice.cpp), connected on first use; null when none could
+// be reached (the reasons were printed once).
+Host *host();
+
+// The directory holding the running program, as an absolute path; false when unknown.
+// Provided once per platform, apart from any host (it needs no window system).
+bool programDirectory(std::string &path);
+
+// --- Hosts compiled in --------------------------------------------------------------------------
+
+// Declared for every build; host_choice.cpp calls those whose WREN_HAVE_<NAME> is defined.
+std::unique_ptr<Host> createX11Host(std::string &whyNot);
 
 } // namespace wren

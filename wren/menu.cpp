@@ -1,24 +1,21 @@
-// The application menu and the start-up directory.
+// The application menu: its table, and the key equivalents the layer performs.
 #include "wren.h"
 #include "menu.h"
 #include "state.h"
 
-#include <unistd.h>
+#include <bitset>
 
 namespace wren {
 
 std::unique_ptr<Menu> gMainMenu;
 
-const MenuItem *Menu::itemForKeyEquivalent(char key, unsigned long modifierFlags) const {
-    const unsigned long relevant =
-        modifierFlags & (kShiftKeyMask | kControlKeyMask | kOptionKeyMask | kCommandKeyMask);
+const MenuItem *Menu::itemForKeyEquivalent(char key, unsigned modifiers) const {
     for (const MenuItem &item : items) {
-        if (item.keyEquivalent.size() == 1 && item.keyEquivalent[0] == key &&
-            item.modifierMask == relevant) {
+        if (item.keyEquivalent != 0 && item.keyEquivalent == key && item.modifiers == modifiers) {
             return &item;
         }
         if (item.submenu) {
-            if (const MenuItem *found = item.submenu->itemForKeyEquivalent(key, modifierFlags)) {
+            if (const MenuItem *found = item.submenu->itemForKeyEquivalent(key, modifiers)) {
                 return found;
             }
         }
@@ -28,16 +25,75 @@ const MenuItem *Menu::itemForKeyEquivalent(char key, unsigned long modifierFlags
 
 namespace {
 
-MenuItem makeItem(const char *title, MenuAction action, const char *key, unsigned long mask) {
+// Keys whose press a menu item took.
+std::bitset<256> keysTakenByMenu;
+
+MenuItem makeItem(const char *title, MenuAction action, char key, unsigned modifiers) {
     MenuItem item;
     item.title = title;
     item.action = action;
     item.keyEquivalent = key;
-    item.modifierMask = mask;
+    item.modifiers = modifiers;
     return item;
 }
 
+// The letter on a letter key, or 0.
+char letterOf(Key key) {
+    if (key < Key::A || key > Key::Z) return 0;
+    return char('a' + (static_cast<int>(key) - static_cast<int>(Key::A)));
+}
+
+unsigned menuModifiers(unsigned held) {
+    unsigned modifiers = 0;
+    if (held & kModifierShift) modifiers |= kMenuShift;
+    if (held & kModifierControl) modifiers |= kMenuCommand;
+    if (held & kModifierAlt) modifiers |= kMenuOption;
+    return modifiers;
+}
+
+// "Hide" minimises the windows where the host can; "Hide others" and "Show all" act on other
+// applications, which no host groups: their keys go on to the program.
+bool perform(MenuAction action) {
+    switch (action) {
+    case MenuAction::Hide: {
+        HostWindow *newest = currentWindow();
+        if (!newest || !newest->minimizing()) return false;
+        for (NanoView *view : gViews) {
+            if (HostWindow *w = view->window()) {
+                if (Minimizing *m = w->minimizing()) m->minimize();
+            }
+        }
+        return true;
+    }
+    case MenuAction::Terminate:
+        terminate();
+        return true;
+    case MenuAction::HideOtherApplications:
+    case MenuAction::UnhideAllApplications:
+    case MenuAction::NoAction:
+        return false;
+    }
+    return false;
+}
+
 } // namespace
+
+bool menuTakesKeyPress(const KeyEvent &event) {
+    if (!gMainMenu || !(event.modifiers & kModifierControl)) return false;
+    const char letter = letterOf(event.key);
+    if (!letter) return false;
+    const MenuItem *item = gMainMenu->itemForKeyEquivalent(letter, menuModifiers(event.modifiers));
+    if (!item || !perform(item->action)) return false;
+    keysTakenByMenu.set(static_cast<unsigned char>(event.key));
+    return true;
+}
+
+bool menuTakesKeyRelease(Key key) {
+    const auto index = static_cast<unsigned char>(key);
+    if (!keysTakenByMenu.test(index)) return false;
+    keysTakenByMenu.reset(index);
+    return true;
+}
 
 } // namespace wren
 
@@ -45,31 +101,20 @@ extern "C" {
 
 void CreateMenu(void) {
     using namespace wren;
-    auto mainMenu = std::make_unique<Menu>();
     auto miniMenu = std::make_unique<Menu>();
     miniMenu->title = "The MiniMenu";
-    miniMenu->items.push_back(makeItem("Hide", MenuAction::Hide, "h", kCommandKeyMask));
-    // "Hide others" and "Show all" act on other applications; X11 has no counterpart, so the
-    // host leaves their keys to the program (see X11Host::canPerform).
-    miniMenu->items.push_back(makeItem("Hide others", MenuAction::HideOtherApplications, "h",
-                                       kCommandKeyMask | kOptionKeyMask));
-    miniMenu->items.push_back(makeItem("Show all", MenuAction::UnhideAllApplications, "h",
-                                       kCommandKeyMask | kControlKeyMask));
-    miniMenu->items.push_back(makeItem("Quit", MenuAction::Terminate, "q", kCommandKeyMask));
+    miniMenu->items.push_back(makeItem("Hide", MenuAction::Hide, 'h', kMenuCommand));
+    miniMenu->items.push_back(makeItem("Hide others", MenuAction::HideOtherApplications, 'h',
+                                       kMenuCommand | kMenuOption));
+    miniMenu->items.push_back(
+        makeItem("Show all", MenuAction::UnhideAllApplications, 'h', kMenuCommand | kMenuControl));
+    miniMenu->items.push_back(makeItem("Quit", MenuAction::Terminate, 'q', kMenuCommand));
 
-    MenuItem applicationItem = makeItem("", MenuAction::NoAction, "", 0);
+    MenuItem applicationItem = makeItem("", MenuAction::NoAction, 0, 0);
     applicationItem.submenu = std::move(miniMenu);
+    auto mainMenu = std::make_unique<Menu>();
     mainMenu->items.push_back(std::move(applicationItem));
-
     gMainMenu = std::move(mainMenu);
-    WrenApplication::sharedApplication().setMainMenu(gMainMenu.get());
-}
-
-void home(void) {
-    char path[1024];
-    if (!wren::host().resourcesDirectory(path, sizeof path)) return;
-    // A failing change of directory leaves the inherited one, as documented.
-    if (chdir(path) != 0) return;
 }
 
 } // extern "C"

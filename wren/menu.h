@@ -1,5 +1,6 @@
-// The application menu, as a table the host shows (or, without a menu bar, only matches keys
-// against).
+// The application menu. No host shows a menu bar, so the layer keeps the menu as a table and
+// performs its key equivalents itself, before the program sees the key: Control stands in for
+// the menu's Command key, Alt for its Option key.
 #pragma once
 
 #include "host.h"
@@ -10,13 +11,23 @@
 
 namespace wren {
 
+enum class MenuAction { NoAction, Hide, HideOtherApplications, UnhideAllApplications, Terminate };
+
+// Modifier bits of a key equivalent.
+enum MenuModifier : unsigned {
+    kMenuShift = 1,
+    kMenuControl = 2,
+    kMenuOption = 4,
+    kMenuCommand = 8,
+};
+
 struct Menu;
 
 struct MenuItem {
     std::string title;
     MenuAction action = MenuAction::NoAction;
-    std::string keyEquivalent;
-    unsigned long modifierMask = 0;
+    char keyEquivalent = 0;
+    unsigned modifiers = 0; // MenuModifier bits
     std::unique_ptr<Menu> submenu;
 };
 
@@ -25,11 +36,16 @@ struct Menu {
     std::vector<MenuItem> items;
 
     // The item, in this menu or its submenus, whose key equivalent is `key` with exactly these
-    // modifiers (Shift, Control, Option, Command), or null.
-    const MenuItem *itemForKeyEquivalent(char key, unsigned long modifierFlags) const;
+    // modifiers, or null.
+    const MenuItem *itemForKeyEquivalent(char key, unsigned modifiers) const;
 };
 
 // Built by CreateMenu.
 extern std::unique_ptr<Menu> gMainMenu;
+
+// A key press that is a menu item's key equivalent, of an item this host can carry out: the
+// item is performed and the key is taken (true). The release of a taken key is taken too.
+bool menuTakesKeyPress(const KeyEvent &event);
+bool menuTakesKeyRelease(Key key);
 
 } // namespace wren

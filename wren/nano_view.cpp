@@ -1,4 +1,4 @@
-// The view: context ownership, redraw, resize and close.
+// The view: redraw, resize, visibility, close and destruction of its window.
 #include "wren.h"
 #include "state.h"
 
@@ -6,41 +6,57 @@
 
 namespace wren {
 
-NanoView::NanoView(HostWindow &surface) : surface_(surface) {
-    m_context = host().createContext(kPixelFormatAttributes, surface_);
-    makeContextCurrent();
+void NanoView::attach(std::unique_ptr<HostWindow> window) {
+    window_ = std::move(window);
+    size_ = window_->viewSize();
 }
 
 void NanoView::makeContextCurrent() {
-    if (m_context) m_context->makeCurrentContext();
+    if (HostWindow *w = window()) w->makeContextCurrent();
 }
 
 void NanoView::drawRect() {
-    if (!m_context) return;
-    m_context->makeCurrentContext();
-    // Re-attaching picks up a changed size of the drawing surface.
-    m_context->clearDrawable();
-    m_context->setView(surface_);
+    HostWindow *w = window();
+    if (!w) return;
+    needsDisplay_ = false;
+    w->makeContextCurrent();
     if (gDisplay) gDisplay();
-    m_context->flushBuffer();
-    m_context->clearCurrentContext();
-}
-
-void NanoView::windowWillClose() {
-    WrenApplication::sharedApplication().terminate();
-}
-
-void NanoView::windowDidResize() {
-    if (m_context) {
-        m_context->setView(surface_);
-        m_context->makeCurrentContext();
+    // The callback may have made another window (and its context) current, or the window may
+    // have been destroyed meanwhile; the frame presented is this view's.
+    if (HostWindow *still = window()) {
+        still->swapBuffers();
+        still->releaseContext();
     }
-    const Size size = surface_.viewSize();
-    glViewport(0, 0, int(size.width), int(size.height));
+}
+
+void NanoView::visibilityChanged(bool shown) {
+    shown_ = shown;
+    if (shown) setNeedsDisplay();
+}
+
+void NanoView::resized(Size size) {
+    if (size.width == size_.width && size.height == size_.height) return;
+    size_ = size;
+    // The window system draws a resized view again, whatever it exposed.
+    setNeedsDisplay();
+    makeContextCurrent();
+    const int width = clampedInt(size.width), height = clampedInt(size.height);
+    glViewport(0, 0, width, height);
     lastWidth = float(size.width);
     lastHeight = float(size.height);
     std::printf("Resize to %f %f\n", lastWidth, lastHeight);
-    if (gReshape) gReshape(int(size.width), int(size.height));
+    if (gReshape) gReshape(width, height);
+}
+
+void NanoView::closeRequested() {
+    terminate();
+    closed_ = true;
+    if (HostWindow *w = window()) w->close();
+}
+
+void NanoView::destroyed() {
+    terminate();
+    destroyed_ = true;
 }
 
 } // namespace wren

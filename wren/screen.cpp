@@ -1,32 +1,45 @@
 // Full screen, pointer visibility and pointer warping.
 #include "wren.h"
 #include "state.h"
+#include "title_text.h"
+
+#include <cstring>
 
 using namespace wren;
+
+namespace {
+
+// The layer hides at most once, so repeated calls never pile up in a host's hide count.
+void setCursorHidden(bool hide) {
+    if (hidden == (hide ? 1 : 0)) return;
+    hidden = hide ? 1 : 0;
+    for (NanoView *view : gViews) {
+        if (HostWindow *window = view->window()) window->setCursorHidden(hide);
+    }
+}
+
+} // namespace
 
 extern "C" {
 
 void glutFullScreen(void) {
+    HostWindow *window = currentWindow();
     if (gFullScreen || !window) return;
     gFullScreen = 1;
     gSavedWindowPosition = window->frame();
-    host().setMenuBarVisible(false);
-    window->setStyleMask(kBorderlessWindowMask);
-    window->setFrame(host().mainScreenFrame());
-    window->makeKeyAndOrderFront();
-    window->makeFirstResponder(theView);
+    window->setFullScreen(true);
+    window->show();
 }
 
 void glutExitFullScreen(void) {
+    HostWindow *window = currentWindow();
     if (!gFullScreen || !window) return;
     gFullScreen = 0;
-    host().setMenuBarVisible(true);
-    window->setStyleMask(kStandardWindowMask);
+    window->setFullScreen(false);
     window->setFrame(gSavedWindowPosition);
-    window->makeKeyAndOrderFront();
-    window->makeFirstResponder(theView);
+    window->show();
     // The title given to glutCreateWindow is not kept; the last glutSetWindowTitle one is.
-    window->setTitle(gTitle, TitleEncoding::Utf8);
+    window->setTitle(validUtf8(gTitle, std::strlen(gTitle), kMaxTitleBytes));
 }
 
 void glutToggleFullScreen(void) {
@@ -37,27 +50,21 @@ void glutToggleFullScreen(void) {
     }
 }
 
-// The layer hides at most once, so repeated calls never pile up in the host's hide count.
 void glutHideCursor(void) {
-    if (hidden) return;
-    host().hideCursor();
-    hidden = 1;
+    setCursorHidden(true);
 }
 
 void glutShowCursor(void) {
-    if (!hidden) return;
-    host().unhideCursor();
-    hidden = 0;
+    setCursorHidden(false);
 }
 
+// Where the host cannot move the pointer (a browser, Wayland) this has no effect.
 void glutWarpPointer(int x, int y) {
-    if (!window || !theView) return;
-    // Bottom-left corner of the window, in screen coordinates (origin bottom-left, y upward).
-    const Point corner = window->convertRectToScreen(Rect{});
-    const double top = host().mainScreenFrame().height - corner.y;
-    const double h = theView->frameSize().height;
-    host().warpCursor(Point{x + corner.x, y - h + top});
-    host().associateMouseAndCursor();
+    HostWindow *window = currentWindow();
+    if (!window) return;
+    if (PointerWarping *warping = window->pointerWarping()) {
+        warping->warpPointer(Point{double(x), double(y)});
+    }
 }
 
 } // extern "C"

@@ -21,34 +21,24 @@ Point gMousePosition;
 timeval timeStart = {};
 float lastWidth = 0, lastHeight = 0;
 
-WrenApplication *application = nullptr;
-HostWindow *window = nullptr;
+std::vector<NanoView *> gViews;
 NanoView *theView = nullptr;
 int windowCount = 0;
 
-std::unique_ptr<HostTimer> gTimer;
-TimerController *myTimerController = nullptr;
+std::optional<RepeatingTimer> gTimer;
 
 char hidden = 0;
 char gFullScreen = 0;
 Rect gSavedWindowPosition;
 
-// Attribute codes, each followed by its value where it takes one.
-// clang-format off
-const std::uint32_t kPixelFormatAttributes[] = {
-    99, 0x3200, // OpenGL profile: 3.2 core
-    8, 24,      // colour size
-    11, 8,      // alpha size
-    5,          // double buffer
-    73,         // accelerated
-    72,         // no recovery to a software renderer
-    12, 32,     // depth size
-    59,         // multisample
-    13, 8,      // stencil size
-    55, 1,      // sample buffers
-    56, 4,      // samples
-    0,
-};
-// clang-format on
+const PixelFormatRequest kPixelFormat{};
+
+HostWindow *currentWindow() {
+    return theView ? theView->window() : nullptr;
+}
+
+void terminate() {
+    gRunning = 0;
+}
 
 } // namespace wren

@@ -1,9 +1,14 @@
-// The layer's module state: one window, one view, one set of callbacks.
+// The layer's module state: the windows and views, the callbacks, the input tables, the loop.
+// Nothing here depends on a host; every field is reset only where noted.
 #pragma once
 
-#include "classes.h"
+#include "view.h"
 
 #include <sys/time.h>
+
+#include <chrono>
+#include <optional>
+#include <vector>
 
 namespace wren {
 
@@ -15,39 +20,51 @@ using MotionFunc = void (*)(int, int);
 
 constexpr int kTitleCapacity = 255;
 
+// Next window's content size and position (top-left corner, from the screen's top-left).
 extern int gWindowInitWidth, gWindowInitHeight;
 extern int gWindowInitPositionX, gWindowInitPositionY;
-extern char gTitle[kTitleCapacity];
-extern char gRunning;
+extern char
+    gTitle[kTitleCapacity]; // last glutSetWindowTitle title; applied again after full screen
+extern char gRunning;       // the loop runs while non-zero; glutInit sets it again
 
 extern DisplayFunc gDisplay;
 extern ReshapeFunc gReshape;
 extern KeyFunc gKey, gKeyUp;
 extern MouseFunc gMouseFunc;
-extern MotionFunc gMouseDragged;
-extern MotionFunc gMouseMoved;
+extern MotionFunc gMouseDragged; // left button held
+extern MotionFunc gMouseMoved;   // no button held
 
-extern char gKeymap[256];
-extern char gButtonPressed[10];
-extern Point gMousePosition; // window coordinates
+extern char gKeymap[256];       // 1 while the key last reported with that code is held
+extern char gButtonPressed[10]; // 0 left, 1 middle (other), 2 right
+extern Point gMousePosition;    // last passive-motion position, window coordinates
 
-extern timeval timeStart;
-extern float lastWidth, lastHeight;
+extern timeval timeStart;           // glutInit's time of day: origin of the elapsed time
+extern float lastWidth, lastHeight; // last known size of the drawing area
 
-extern WrenApplication *application;
-extern HostWindow *window; // the newest window
-extern NanoView *theView;  // and its view
+extern std::vector<NanoView *> gViews; // every view made, oldest first; never destroyed
+extern NanoView *theView;              // the newest view, the one the layer addresses
 extern int windowCount;
 
-extern std::unique_ptr<HostTimer> gTimer;
-extern TimerController *myTimerController;
+// The repeating redraw timer: marks the newest view on every tick.
+struct RepeatingTimer {
+    std::chrono::steady_clock::duration interval;
+    std::chrono::steady_clock::time_point next;
+};
+extern std::optional<RepeatingTimer> gTimer;
 
-extern char hidden;
-extern char gFullScreen;
-extern Rect gSavedWindowPosition;
+extern char hidden;               // the layer hid the pointer
+extern char gFullScreen;          // the newest window is in its full-screen form
+extern Rect gSavedWindowPosition; // its frame when full screen was entered
 
-// The pixel format every context is created with (attribute codes, 0-terminated).
-extern const std::uint32_t kPixelFormatAttributes[];
+// What every context is asked for: OpenGL 3.2 core, 24-bit colour and 8-bit alpha, double
+// buffered, 32-bit depth, 8-bit stencil, 4 samples.
+extern const PixelFormatRequest kPixelFormat;
+
+// The newest view's host window, or null (none made, or destroyed from outside).
+HostWindow *currentWindow();
+
+// Ends the loop after the event being handled (glutExit, Quit, closing the window).
+void terminate();
 
 // Milliseconds from start to now: whole-second and microsecond differences taken separately.
 int elapsedMilliseconds(const timeval &start, const timeval &now);

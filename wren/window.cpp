@@ -1,19 +1,13 @@
-// Initialisation, window creation, callback registry, event loop, redisplay, timer, queries,
-// title and exit.
+// Initialisation, window creation, callback registry, queries, title and exit.
 #include "wren.h"
 #include "state.h"
+#include "title_text.h"
+#include "wren_testing.h"
 
+#include <cstdio>
 #include <cstring>
 
 using namespace wren;
-
-namespace {
-
-bool loopShouldContinue() {
-    return gRunning != 0;
-}
-
-} // namespace
 
 int wren::elapsedMilliseconds(const timeval &start, const timeval &now) {
     long long ms = static_cast<long long>(now.tv_sec - start.tv_sec) * 1000 +
@@ -22,16 +16,18 @@ int wren::elapsedMilliseconds(const timeval &start, const timeval &now) {
     return static_cast<int>(static_cast<std::uint32_t>(static_cast<unsigned long long>(ms)));
 }
 
+std::string wren::testing::savedTitle() {
+    return gTitle;
+}
+
 extern "C" {
 
 void glutInit(int *, char **) {
-    application = &WrenApplication::sharedApplication();
-    application->setActivationPolicyRegular();
+    host(); // connects to the window system, or says once why it cannot
     home();
     gettimeofday(&timeStart, nullptr);
     CreateMenu();
     gRunning = 1;
-    if (!myTimerController) myTimerController = new TimerController;
 }
 
 void glutInitWindowSize(int width, int height) {
@@ -49,39 +45,39 @@ void glutInitDisplayMode(unsigned int) {}
 void glutInitContextVersion(int, int) {}
 
 int glutCreateWindow(const char *title) {
-    if (!application) application = &WrenApplication::sharedApplication();
-    application->setActivationPolicyRegular();
+    Host *h = host();
+    if (!h) return 0;
+    if (!title) title = "";
+    WindowRequest request;
+    request.frame = Rect{double(gWindowInitPositionX), double(gWindowInitPositionY),
+                         double(gWindowInitWidth), double(gWindowInitHeight)};
+    // The title given here is read in the 8-bit character set (Latin-1).
+    request.title = utf8FromLatin1(title, std::strlen(title), kMaxTitleBytes);
+    request.pixelFormat = kPixelFormat;
 
-    // Screen coordinates count from the bottom-left corner of the main screen, y upward.
-    const Rect screen = host().mainScreenFrame();
-    const Rect content{double(gWindowInitPositionX),
-                       screen.height - gWindowInitPositionY - gWindowInitHeight,
-                       double(gWindowInitWidth), double(gWindowInitHeight)};
-
-    std::unique_ptr<HostWindow> created =
-        host().createWindow(content, kStandardWindowMask, kPixelFormatAttributes);
-    if (!created) return 0;
-    // The layer keeps every window for the rest of the run; the newest one is addressed.
-    HostWindow *newWindow = created.release();
-    newWindow->setTitle(title, TitleEncoding::Legacy8Bit);
-
-    NanoView *view = new NanoView(*newWindow);
-    view->id = windowCount++;
-    window = newWindow;
+    auto *view = new NanoView(windowCount);
+    std::string whyNot;
+    std::unique_ptr<HostWindow> window = h->createWindow(request, *view, whyNot);
+    if (!window) {
+        std::fprintf(stderr, "wren: no window: %s\n", whyNot.c_str());
+        delete view;
+        return 0;
+    }
+    view->attach(std::move(window));
+    ++windowCount;
+    gViews.push_back(view);
     theView = view;
+    HostWindow *created = view->window();
+    if (hidden) created->setCursorHidden(true);
+    created->show();
 
-    window->setAcceptsMouseMovedEvents(true);
-    application->activateIgnoringOtherApps();
-    window->setDelegate(view);
-    window->setContentView(view);
-    window->makeKeyAndOrderFront();
-    window->makeFirstResponder(view);
-
-    // The requested size, unless the window system had to bring it into range.
+    // The requested size, unless it had to be brought into range. The context is current, and
+    // its viewport covers the view.
     const Size size = view->frameSize();
     lastWidth = float(size.width);
     lastHeight = float(size.height);
-    return 0;
+    glViewport(0, 0, clampedInt(size.width), clampedInt(size.height));
+    return view->id + 1;
 }
 
 void glutDisplayFunc(void (*func)(void)) {
@@ -106,44 +102,12 @@ void glutPassiveMotionFunc(void (*func)(int, int)) {
     gMouseMoved = func;
 }
 
-void glutMainLoop(void) {
-    if (!application) application = &WrenApplication::sharedApplication();
-    application->finishLaunching();
-    if (gReshape) {
-        const Size size = theView ? theView->frameSize() : Size{};
-        gReshape(int(size.width), int(size.height));
-    }
-    while (gRunning) {
-        if (!host().nextEventAndDispatch(loopShouldContinue)) break;
-    }
-}
-
-void glutCheckEvents(void) {
-    host().nextEventAndDispatch(loopShouldContinue);
-}
-
-void glutPostRedisplay(void) {
-    if (theView) theView->setNeedsDisplay();
-}
-
-void glutSwapBuffers(void) {}
-
-void glutRepeatingTimer(int millis) {
-    if (gTimer) {
-        gTimer->invalidate();
-        gTimer.reset();
-    }
-    if (millis < 1) return;
-    if (!myTimerController) myTimerController = new TimerController;
-    gTimer = host().scheduleRepeatingTimer(millis / 1000.0, *myTimerController);
-}
-
 int glutGet(int query) {
     switch (query) {
     case GLUT_WINDOW_WIDTH:
-        return int(lastWidth);
+        return clampedInt(lastWidth);
     case GLUT_WINDOW_HEIGHT:
-        return int(lastHeight);
+        return clampedInt(lastHeight);
     case GLUT_ELAPSED_TIME: {
         timeval now{};
         gettimeofday(&now, nullptr);
@@ -152,9 +116,9 @@ int glutGet(int query) {
     case WREN_LOOP_STOPPED:
         return gRunning == 0 ? 1 : 0;
     case WREN_MOUSE_X:
-        return int(gMousePosition.x);
+        return clampedInt(gMousePosition.x);
     case WREN_MOUSE_Y:
-        return int(gMousePosition.y);
+        return clampedInt(gMousePosition.y);
     default:
         return 0;
     }
@@ -162,19 +126,17 @@ int glutGet(int query) {
 
 void glutSetWindowTitle(const char *title) {
     if (!title) title = "";
-    // Keep as much as fits, without cutting a UTF-8 sequence in half.
-    std::size_t length = std::strlen(title);
-    if (length > kTitleCapacity - 1) {
-        length = kTitleCapacity - 1;
-        while (length > 0 && (static_cast<unsigned char>(title[length]) & 0xC0) == 0x80) --length;
+    const std::size_t length = std::strlen(title);
+    // Keep as much as fits, without cutting a character in half.
+    const std::string kept = validUtf8(title, length, kTitleCapacity - 1);
+    std::memcpy(gTitle, kept.c_str(), kept.size() + 1);
+    if (HostWindow *window = currentWindow()) {
+        window->setTitle(validUtf8(title, length, kMaxTitleBytes));
     }
-    std::memcpy(gTitle, title, length);
-    gTitle[length] = '\0';
-    if (window) window->setTitle(title, TitleEncoding::Utf8);
 }
 
 void glutExit(void) {
-    gRunning = 0;
+    terminate();
 }
 
 } // extern "C"

@@ -63,10 +63,14 @@ extern "C" {
 #endif
 
 void glutInit(int *argcp, char **argv);
-void glutInitWindowSize(int width, int height); // the window system limits it (X: 1 to 32767)
+// Each side is brought into what the window system and the GL can show (at least 1; X: at most
+// 32767 and the GL's largest viewport); glutGet tells the size the window got.
+void glutInitWindowSize(int width, int height);
 void glutInitWindowPosition(int x, int y);
 void glutInitDisplayMode(unsigned int mode);
 void glutInitContextVersion(int major, int minor);
+// The new window's number (1 for the first), its context current; 0 when no window could be
+// made (no display, no GLX, no suitable visual, no 3.2 core context: said on stderr).
 int glutCreateWindow(const char *title);
 
 void glutDisplayFunc(void (*func)(void));
@@ -77,6 +81,8 @@ void glutMouseFunc(void (*func)(int button, int state, int x, int y));
 void glutMotionFunc(void (*func)(int x, int y));
 void glutPassiveMotionFunc(void (*func)(int x, int y));
 
+// Returns when the loop is told to stop, and at once when no window is open (none could be
+// made, or all were closed), as nothing could then ever call the program.
 void glutMainLoop(void);
 void glutCheckEvents(void);
 void glutPostRedisplay(void);

@@ -5,6 +5,7 @@
 #include "wren.h"
 #include "x_driver.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -36,7 +37,7 @@ TEST(WrenContext, CreateWindowGivesCurrentCoreContextAndLoopRunsCallbacks) {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutInitContextVersion(3, 2);
     glutInitWindowSize(320, 240);
-    EXPECT_EQ(glutCreateWindow("shadow volumes"), 0);
+    EXPECT_EQ(glutCreateWindow("shadow volumes"), 1); // window numbers start at 1; 0: none made
 
     const char *version = reinterpret_cast<const char *>(glGetString(GL_VERSION));
     ASSERT_NE(version, nullptr) << "no context is current after glutCreateWindow";
@@ -94,9 +95,13 @@ TEST(WrenContext, OutOfRangeWindowSizesAreClamped) {
     const wren_test::XDriver::Geometry tiny = driver.geometry(driver.wrenWindow());
     EXPECT_EQ(tiny.x, 30);
     EXPECT_EQ(tiny.y, 60);
+    // Wider than anything: as wide as the GL can draw and X can address.
     glutInitWindowSize(100000, 50);
     glutCreateWindow("wide");
-    EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 32767);
+    GLint viewport[2] = {}, renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), std::min({viewport[0], renderbuffer, 32767}));
     EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 50);
 }
 

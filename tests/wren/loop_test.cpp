@@ -1,6 +1,6 @@
 // Redisplay coalescing, the repeating timer, the state queries and the start-up directory.
 #include "window_fixture.h"
-#include "state.h" // elapsedMilliseconds
+#include "wren_testing.h"
 
 #include <X11/keysym.h>
 

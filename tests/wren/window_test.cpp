@@ -1,7 +1,7 @@
 // Resizing, full screen with the title rule, titles, pointer warping and cursor visibility.
 #include "window_fixture.h"
 
-#include "state.h" // gTitle
+#include "wren_testing.h"
 #include "umbrix_test_support.h"
 
 #include <X11/extensions/Xfixes.h>
@@ -123,7 +123,7 @@ TEST_F(WrenWindow, SetWindowTitleSetsBothNamesAndKeepsAtMost254Characters) {
 
     const std::string longTitle(300, 'x');
     glutSetWindowTitle(longTitle.c_str());
-    EXPECT_EQ(std::string(wren::gTitle), std::string(254, 'x'));
+    EXPECT_EQ(wren::testing::savedTitle(), std::string(254, 'x'));
     runEventsFor(window, 20);
     EXPECT_EQ(driver->textProperty(window, "_NET_WM_NAME"), longTitle);
 
@@ -131,10 +131,10 @@ TEST_F(WrenWindow, SetWindowTitleSetsBothNamesAndKeepsAtMost254Characters) {
     std::string cut(253, 'y');
     cut += "\xC3\xBC";
     glutSetWindowTitle(cut.c_str());
-    EXPECT_EQ(std::string(wren::gTitle), std::string(253, 'y'));
+    EXPECT_EQ(wren::testing::savedTitle(), std::string(253, 'y'));
 
     glutSetWindowTitle(nullptr);
-    EXPECT_EQ(std::string(wren::gTitle), "");
+    EXPECT_EQ(wren::testing::savedTitle(), "");
 }
 
 TEST_F(WrenWindow, WarpPutsThePointerAtViewPoints) {

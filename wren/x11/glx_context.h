@@ -1,4 +1,4 @@
-// GLX framebuffer configuration choice and the GL context of a window.
+// GLX: the framebuffer configuration for a pixel-format request, and the 3.2 core context.
 #pragma once
 
 #include "../host.h"
@@ -6,42 +6,20 @@
 
 #include <GL/glx.h>
 
-#include <cstdint>
+#include <string>
 
 namespace wren::x11 {
 
-// What the layer's attribute list asks for, read from its codes.
-struct PixelFormatRequest {
-    int colorSize = 24, alphaSize = 8, depthSize = 32, stencilSize = 8, samples = 4;
-    bool doubleBuffer = false;
-    bool coreProfile32 = false;
-};
+// The closest double-buffered RGBA window configuration (chooseClosestPixelFormat ranks them);
+// null with the reason in whyNot (no GLX on the server, or no configuration with the stencil).
+GLXFBConfig chooseConfig(const Connection &connection, const PixelFormatRequest &request,
+                         std::string &whyNot);
 
-PixelFormatRequest readPixelFormat(const std::uint32_t *attributes);
+// An OpenGL 3.2 core-profile context for the configuration; null with the reason in whyNot.
+GLXContext createCoreContext(const Connection &connection, GLXFBConfig config, std::string &whyNot);
 
-// The closest configuration: double-buffered RGBA8 with the requested stencil size; the requested
-// depth if offered, else 24; the requested sample count if offered, else the most below it.
-// Null when the server offers no such configuration.
-GLXFBConfig chooseConfig(const Connection &connection, const PixelFormatRequest &request);
-
-class X11Context : public HostContext {
-public:
-    // context may be null (creation refused); every operation then does nothing.
-    X11Context(Connection &connection, GLXContext context, Window drawable);
-
-    void makeCurrentContext() override;
-    void clearCurrentContext() override;
-    void clearDrawable() override;
-    void setView(HostWindow &view) override;
-    void flushBuffer() override;
-
-private:
-    Connection &connection_;
-    GLXContext context_;
-    Window drawable_;
-};
-
-// An OpenGL 3.2 core-profile context for the configuration; null (with a message) on refusal.
-GLXContext createCoreContext(Connection &connection, GLXFBConfig config);
+// What the context can draw: made current without a drawable to ask its limits (a 3.2 context
+// allows that); no limit when it cannot.
+Size contextDrawableLimit(const Connection &connection, GLXContext context);
 
 } // namespace wren::x11

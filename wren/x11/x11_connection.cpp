@@ -2,18 +2,41 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
+#include <X11/Xproto.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace wren::x11 {
 
-bool Connection::open() {
+namespace {
+
+// Requests on a window that another client destroyed fail with BadWindow or BadDrawable (and
+// GLX's own drawable errors) until the destruction reaches the host; they are expected then.
+// Xlib's default handler would end the process on any error.
+int reportXError(Display *display, XErrorEvent *error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+    char text[128] = "";
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    static int reported = 0;
+    if (reported++ < 8) {
+        std::fprintf(stderr, "wren: the X server refused a request (%s, major code %d)\n", text,
+                     error->request_code);
+    }
+    return 0;
+}
+
+} // namespace
+
+bool Connection::open(std::string &whyNot) {
+    const char *name = std::getenv("DISPLAY");
     display = XOpenDisplay(nullptr);
     if (!display) {
-        std::fprintf(stderr, "wren: cannot open the X display (is DISPLAY set?); no window will "
-                             "be shown\n");
+        whyNot = name && *name ? std::string("cannot open the X display \"") + name + "\""
+                               : "cannot open the X display (DISPLAY is not set)";
         return false;
     }
+    XSetErrorHandler(reportXError);
     screen = DefaultScreen(display);
     root = RootWindow(display, screen);
     wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);
@@ -46,6 +69,25 @@ int Connection::screenWidth() const {
 }
 int Connection::screenHeight() const {
     return DisplayHeight(display, screen);
+}
+
+std::size_t Connection::maxPropertyBytes() const {
+    long units = XExtendedMaxRequestSize(display);
+    if (units <= 0) units = XMaxRequestSize(display);
+    // The request length counts 4-byte units, its header included.
+    const long header = long(sizeof(xChangePropertyReq));
+    return units * 4 > header ? std::size_t(units * 4 - header) : 0;
+}
+
+Cursor Connection::invisible() {
+    if (!invisibleCursor) {
+        char empty[1] = {0};
+        Pixmap pixmap = XCreateBitmapFromData(display, root, empty, 1, 1);
+        XColor black{};
+        invisibleCursor = XCreatePixmapCursor(display, pixmap, pixmap, &black, &black, 0, 0);
+        XFreePixmap(display, pixmap);
+    }
+    return invisibleCursor;
 }
 
 } // namespace wren::x11

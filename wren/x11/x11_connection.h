@@ -3,6 +3,9 @@
 
 #include <X11/Xlib.h>
 
+#include <cstddef>
+#include <string>
+
 namespace wren::x11 {
 
 struct Connection {
@@ -17,9 +20,9 @@ struct Connection {
     Atom netSupportingWmCheck = 0;
     Atom utf8String = 0;
     Cursor invisibleCursor = 0;
-    bool cursorHidden = false;
 
-    bool open();
+    // Opens $DISPLAY; false with the reason in whyNot.
+    bool open(std::string &whyNot);
     // True when a window manager that follows the extended hints runs on this screen.
     bool hasWindowManager() const;
     // Waits until the server has carried out every request sent so far. Changes the user can
@@ -27,6 +30,9 @@ struct Connection {
     void settle() const { XSync(display, False); }
     int screenWidth() const;
     int screenHeight() const;
+    // The most bytes of data one ChangeProperty request may carry on this server.
+    std::size_t maxPropertyBytes() const;
+    Cursor invisible(); // made on first use
 };
 
 } // namespace wren::x11

@@ -1,118 +1,111 @@
 #include "x11_window.h"
+#include "../title_text.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cstring>
-#include <string>
 
 namespace wren::x11 {
 
 namespace {
 
-constexpr long kBaseEventMask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
-                                ButtonReleaseMask | StructureNotifyMask | FocusChangeMask;
+constexpr long kEventMask = ExposureMask | KeyPressMask | KeyReleaseMask | ButtonPressMask |
+                            ButtonReleaseMask | PointerMotionMask | StructureNotifyMask |
+                            FocusChangeMask;
 
-// UTF-8 to Latin-1 for WM_NAME; characters outside Latin-1 become '?'.
-std::string latin1FromUtf8(const char *text) {
-    std::string out;
-    const auto *p = reinterpret_cast<const unsigned char *>(text);
-    while (*p) {
-        unsigned long code = *p;
-        int extra = code >= 0xF0 ? 3 : code >= 0xE0 ? 2 : code >= 0xC0 ? 1 : 0;
-        if (code >= 0x80 && code < 0xC0) extra = -1; // stray continuation byte
-        if (extra > 0) code &= 0x3F >> extra;
-        ++p;
-        for (int i = 0; i < extra; ++i) {
-            if ((*p & 0xC0) != 0x80) {
-                extra = -1;
-                break;
-            }
-            code = (code << 6) | (*p++ & 0x3F);
-        }
-        out.push_back(extra >= 0 && code <= 0xFF ? char(code) : '?');
-    }
-    return out;
+// X coordinates and sizes are 16-bit: positions signed, sizes from 1 to 32767.
+constexpr int kLargestCoordinate = 32767;
+constexpr int kSmallestCoordinate = -32768;
+
+int coordinate(double value) {
+    return clampedInt(value, kSmallestCoordinate, kLargestCoordinate);
 }
 
-// X sizes are 16-bit and at least 1; larger or smaller requests are brought into that range.
-int windowExtent(double size) {
-    if (!(size >= 1)) return 1;
-    return size > 32767 ? 32767 : int(size);
+int limitOf(double glLimit) {
+    return clampedInt(glLimit, 1, kLargestCoordinate);
 }
 
 } // namespace
 
-X11Window::X11Window(Connection &connection, WindowRegistry &registry, const Rect &content,
-                     GLXFBConfig config)
-    : connection_(connection), registry_(registry), config_(config),
-      width_(windowExtent(content.width)), height_(windowExtent(content.height)) {
+X11Window::X11Window(Connection &connection, WindowRegistry &registry, WindowEvents &events,
+                     const WindowRequest &request, GLXFBConfig config, GLXContext context,
+                     Size limit)
+    : connection_(connection), registry_(registry), events_(events), context_(context),
+      maxWidth_(limitOf(limit.width)), maxHeight_(limitOf(limit.height)) {
+    width_ = boundedWidth(request.frame.width);
+    height_ = boundedHeight(request.frame.height);
     Display *display = connection_.display;
-    XVisualInfo *visual = glXGetVisualFromFBConfig(display, config_);
+    XVisualInfo *visual = glXGetVisualFromFBConfig(display, config);
     if (!visual) return;
     colormap_ = XCreateColormap(display, connection_.root, visual->visual, AllocNone);
     XSetWindowAttributes attributes{};
     attributes.colormap = colormap_;
     attributes.border_pixel = 0;
     attributes.background_pixmap = None;
-    eventMask_ = kBaseEventMask;
-    attributes.event_mask = eventMask_;
-    // Screen rectangles count from the bottom-left; X counts from the top-left. The top edge is
-    // where it was asked for, even when the size had to be brought into range.
-    const int x = int(content.x);
-    const int y = connection_.screenHeight() - int(content.y + content.height);
+    attributes.event_mask = kEventMask;
+    // The top-left corner is where it was asked for, even when the size had to be bounded.
+    const int x = coordinate(request.frame.x);
+    const int y = coordinate(request.frame.y);
     window_ = XCreateWindow(display, connection_.root, x, y, unsigned(width_), unsigned(height_), 0,
                             visual->depth, InputOutput, visual->visual,
                             CWColormap | CWBorderPixel | CWBackPixmap | CWEventMask, &attributes);
     XFree(visual);
 
     XSetWMProtocols(display, window_, &connection_.wmDeleteWindow, 1);
-    // Ask a window manager to keep the given position, measured at the window itself.
+    // Ask a window manager to keep the given position, measured at the window itself, and to
+    // keep the size within what can be drawn.
     XSizeHints hints{};
-    hints.flags = USPosition | PPosition | PWinGravity;
+    hints.flags = USPosition | PPosition | PWinGravity | PMinSize | PMaxSize;
     hints.x = x;
     hints.y = y;
     hints.win_gravity = StaticGravity;
+    hints.min_width = hints.min_height = 1;
+    hints.max_width = maxWidth_;
+    hints.max_height = maxHeight_;
     XSetWMNormalHints(display, window_, &hints);
     XClassHint classHint{};
     char name[] = "wren", className[] = "Wren";
     classHint.res_name = name;
     classHint.res_class = className;
     XSetClassHint(display, window_, &classHint);
-    applyCursor();
+    setTitle(request.title);
 }
 
 X11Window::~X11Window() {
+    Display *display = connection_.display;
+    if (glXGetCurrentContext() == context_) glXMakeCurrent(display, None, nullptr);
+    if (context_) glXDestroyContext(display, context_);
     registry_.forget(this);
-    if (window_) XDestroyWindow(connection_.display, window_);
-    if (colormap_) XFreeColormap(connection_.display, colormap_);
+    if (window_) XDestroyWindow(display, window_);
+    if (colormap_) XFreeColormap(display, colormap_);
 }
 
-void X11Window::setTitle(const char *title, TitleEncoding encoding) {
+int X11Window::boundedWidth(double width) const {
+    return clampedInt(width, 1, maxWidth_);
+}
+int X11Window::boundedHeight(double height) const {
+    return clampedInt(height, 1, maxHeight_);
+}
+
+// WM_NAME takes Latin-1, _NET_WM_NAME UTF-8; each within one request.
+void X11Window::setTitle(const std::string &utf8) {
     if (!window_) return;
-    if (!title) title = "";
     Display *display = connection_.display;
-    std::string latin1 = encoding == TitleEncoding::Utf8 ? latin1FromUtf8(title) : title;
+    const std::string title = truncatedUtf8(utf8, connection_.maxPropertyBytes());
+    const std::string latin1 = latin1FromUtf8(title);
     XChangeProperty(display, window_, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char *>(latin1.data()), int(latin1.size()));
-    if (encoding == TitleEncoding::Utf8) {
-        XChangeProperty(display, window_, connection_.netWmName, connection_.utf8String, 8,
-                        PropModeReplace, reinterpret_cast<const unsigned char *>(title),
-                        int(std::strlen(title)));
-    }
+    XChangeProperty(display, window_, connection_.netWmName, connection_.utf8String, 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char *>(title.data()),
+                    int(title.size()));
     connection_.settle();
 }
 
-void X11Window::setAcceptsMouseMovedEvents(bool accepts) {
-    if (!window_) return;
-    eventMask_ = kBaseEventMask | (accepts ? PointerMotionMask : ButtonMotionMask);
-    XSelectInput(connection_.display, window_, eventMask_);
-}
-
-void X11Window::makeKeyAndOrderFront() {
+void X11Window::show() {
     if (!window_) return;
     XMapRaised(connection_.display, window_);
     waitUntilMapped();
@@ -130,6 +123,7 @@ void X11Window::waitUntilMapped() {
     while (!mapped_) {
         if (XCheckTypedWindowEvent(display, window_, MapNotify, &event)) {
             mapped_ = true;
+            events_.visibilityChanged(true);
             break;
         }
         const auto left =
@@ -146,73 +140,107 @@ void X11Window::focus() {
     XSetInputFocus(connection_.display, window_, RevertToPointerRoot, CurrentTime);
 }
 
-Point X11Window::convertPointFromWindow(Point inWindow) const {
-    return Point{inWindow.x, height_ - inWindow.y};
-}
-
 Rect X11Window::frame() const {
     int x = 0, y = 0;
     Window child = 0;
     if (window_) {
         XTranslateCoordinates(connection_.display, window_, connection_.root, 0, 0, &x, &y, &child);
     }
-    return Rect{double(x), double(connection_.screenHeight() - y - height_), double(width_),
-                double(height_)};
+    return Rect{double(x), double(y), double(width_), double(height_)};
 }
 
 void X11Window::setFrame(const Rect &frame) {
     if (!window_) return;
-    const int width = windowExtent(frame.width);
-    const int height = windowExtent(frame.height);
-    const int y = connection_.screenHeight() - int(frame.y + frame.height);
-    XMoveResizeWindow(connection_.display, window_, int(frame.x), y, unsigned(width),
-                      unsigned(height));
-    needsDisplay_ = true;
+    XMoveResizeWindow(connection_.display, window_, coordinate(frame.x), coordinate(frame.y),
+                      unsigned(boundedWidth(frame.width)), unsigned(boundedHeight(frame.height)));
+    events_.exposed();
     connection_.settle();
 }
 
-// Borderless (0) is the full-screen form: a window manager is asked for its full-screen state;
-// without one the window has no decoration anyway and the frame alone covers the screen.
-void X11Window::setStyleMask(unsigned mask) {
-    if (!window_ || !connection_.hasWindowManager()) return;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window_;
-    event.xclient.message_type = connection_.netWmState;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = mask == 0 ? 1 : 0; // _NET_WM_STATE_ADD : _NET_WM_STATE_REMOVE
-    event.xclient.data.l[1] = long(connection_.netWmStateFullscreen);
-    event.xclient.data.l[3] = 1; // request from a normal application
-    XSendEvent(connection_.display, connection_.root, False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    connection_.settle();
-}
-
-Point X11Window::convertRectToScreen(const Rect &inWindow) const {
-    const Rect f = frame();
-    return Point{f.x + inWindow.x, f.y + inWindow.y};
-}
-
-bool X11Window::resizedTo(int width, int height) {
-    if (width == width_ && height == height_) return false;
-    width_ = width;
-    height_ = height;
-    return true;
-}
-
-void X11Window::applyCursor() {
+// A window manager is asked for its full-screen state; without one the window has no
+// decoration anyway and its frame alone covers the screen.
+void X11Window::setFullScreen(bool fullScreen) {
     if (!window_) return;
-    if (connection_.cursorHidden) {
-        XDefineCursor(connection_.display, window_, connection_.invisibleCursor);
-    } else {
-        XUndefineCursor(connection_.display, window_);
+    if (connection_.hasWindowManager()) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window_;
+        event.xclient.message_type = connection_.netWmState;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = fullScreen ? 1 : 0; // _NET_WM_STATE_ADD : _NET_WM_STATE_REMOVE
+        event.xclient.data.l[1] = long(connection_.netWmStateFullscreen);
+        event.xclient.data.l[3] = 1; // request from a normal application
+        XSendEvent(connection_.display, connection_.root, False,
+                   SubstructureRedirectMask | SubstructureNotifyMask, &event);
     }
+    if (fullScreen) {
+        setFrame(Rect{0, 0, double(connection_.screenWidth()), double(connection_.screenHeight())});
+    }
+    connection_.settle();
 }
 
 void X11Window::close() {
     if (window_) XUnmapWindow(connection_.display, window_);
     mapped_ = false;
     connection_.settle();
+}
+
+void X11Window::setCursorHidden(bool hidden) {
+    if (!window_) return;
+    if (hidden) {
+        XDefineCursor(connection_.display, window_, connection_.invisible());
+    } else {
+        XUndefineCursor(connection_.display, window_);
+    }
+    connection_.settle();
+}
+
+void X11Window::makeContextCurrent() {
+    if (!context_ || !window_) return;
+    if (glXGetCurrentContext() == context_ && glXGetCurrentDrawable() == window_) return;
+    glXMakeCurrent(connection_.display, window_, context_);
+}
+
+void X11Window::releaseContext() {
+    if (context_ && glXGetCurrentContext() == context_) {
+        glXMakeCurrent(connection_.display, None, nullptr);
+    }
+}
+
+void X11Window::swapBuffers() {
+    if (context_ && window_) glXSwapBuffers(connection_.display, window_);
+}
+
+void X11Window::warpPointer(Point inView) {
+    if (!window_) return;
+    XWarpPointer(connection_.display, None, window_, 0, 0, 0, 0, coordinate(inView.x),
+                 coordinate(inView.y));
+    connection_.settle();
+}
+
+void X11Window::minimize() {
+    if (!window_) return;
+    XIconifyWindow(connection_.display, window_, connection_.screen);
+    connection_.settle();
+}
+
+Size X11Window::configured(int width, int height) {
+    if (window_ && (width > maxWidth_ || height > maxHeight_)) {
+        width = std::min(width, maxWidth_);
+        height = std::min(height, maxHeight_);
+        XResizeWindow(connection_.display, window_, unsigned(width), unsigned(height));
+        connection_.settle();
+    }
+    width_ = width;
+    height_ = height;
+    return viewSize();
+}
+
+void X11Window::lost() {
+    releaseContext();
+    registry_.forget(this);
+    window_ = 0;
+    mapped_ = false;
 }
 
 } // namespace wren::x11

@@ -1,4 +1,4 @@
-// A top-level X window that is also the drawing surface of its view.
+// A top-level X window with its GLX context: the drawing area of one view.
 #pragma once
 
 #include "../host.h"
@@ -19,56 +19,57 @@ protected:
     ~WindowRegistry() = default;
 };
 
-class X11Window : public HostWindow {
+class X11Window final : public HostWindow, private PointerWarping, private Minimizing {
 public:
-    X11Window(Connection &connection, WindowRegistry &registry, const Rect &content,
-              GLXFBConfig config);
+    // Takes the context (destroyed with the window). The size is brought into [1, limit], the
+    // limit itself into what X can address.
+    X11Window(Connection &connection, WindowRegistry &registry, WindowEvents &events,
+              const WindowRequest &request, GLXFBConfig config, GLXContext context, Size limit);
     ~X11Window() override;
 
-    void setTitle(const char *title, TitleEncoding encoding) override;
-    void setAcceptsMouseMovedEvents(bool accepts) override;
-    void setDelegate(NanoView *delegate) override { delegate_ = delegate; }
-    void setContentView(NanoView *view) override { view_ = view; }
-    void makeKeyAndOrderFront() override;
-    void makeFirstResponder(NanoView *) override {} // the window itself takes the focus
-    void setNeedsDisplay() override { needsDisplay_ = true; }
     Size viewSize() const override { return Size{double(width_), double(height_)}; }
-    Point convertPointFromWindow(Point inWindow) const override;
     Rect frame() const override;
     void setFrame(const Rect &frame) override;
-    void setStyleMask(unsigned mask) override;
-    Point convertRectToScreen(const Rect &inWindow) const override;
+    void setTitle(const std::string &utf8) override;
+    void show() override;
+    void setFullScreen(bool fullScreen) override;
+    void close() override;
+    void setCursorHidden(bool hidden) override;
+    void makeContextCurrent() override;
+    void releaseContext() override;
+    void swapBuffers() override;
+    PointerWarping *pointerWarping() override { return this; }
+    Minimizing *minimizing() override { return this; }
 
     bool ok() const { return window_ != 0; }
     Window xWindow() const { return window_; }
-    GLXFBConfig config() const { return config_; }
-    NanoView *delegate() const { return delegate_; }
-    NanoView *view() const { return view_; }
+    WindowEvents &events() const { return events_; }
 
     // Event bookkeeping, called by the host's dispatch.
-    bool needsDisplay() const { return needsDisplay_ && mapped_; }
-    void displayed() { needsDisplay_ = false; }
     void setMapped(bool mapped) { mapped_ = mapped; }
-    // Records a new size; true when it differs from the last one.
-    bool resizedTo(int width, int height);
-    void applyCursor();
-    void close();
+    // A size the server reports. One beyond the limit is brought back to it at once, before
+    // anything is drawn at that size. Returns the size the view has now.
+    Size configured(int width, int height);
+    // The window was destroyed by someone else: nothing is sent for it any more.
+    void lost();
 
 private:
+    void warpPointer(Point inView) override;
+    void minimize() override;
     void waitUntilMapped();
     void focus();
+    int boundedWidth(double width) const;
+    int boundedHeight(double height) const;
 
     Connection &connection_;
     WindowRegistry &registry_;
-    GLXFBConfig config_;
+    WindowEvents &events_;
+    GLXContext context_;
     Window window_ = 0;
     Colormap colormap_ = 0;
-    long eventMask_ = 0;
-    int width_ = 0, height_ = 0;
+    int maxWidth_ = 1, maxHeight_ = 1;
+    int width_ = 1, height_ = 1;
     bool mapped_ = false;
-    bool needsDisplay_ = false;
-    NanoView *delegate_ = nullptr;
-    NanoView *view_ = nullptr;
 };
 
 } // namespace wren::x11

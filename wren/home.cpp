@@ -1,0 +1,12 @@
+// The start-up directory: the program's own directory becomes the working directory.
+#include "wren.h"
+#include "host.h"
+
+#include <unistd.h>
+
+extern "C" void home(void) {
+    std::string path;
+    if (!wren::programDirectory(path)) return;
+    // A failing change of directory leaves the inherited one, as documented.
+    if (chdir(path.c_str()) != 0) return;
+}

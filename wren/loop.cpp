@@ -1,0 +1,97 @@
+// The event loop, redisplay requests and the repeating redraw timer. The host runs the loop and
+// delivers events; the work between events (ticks, display passes) is done here for every host.
+#include "wren.h"
+#include "state.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace wren {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Ticks missed while the program was busy are skipped, not queued.
+void fireTimerIfDue(Clock::time_point now) {
+    if (!gTimer || now < gTimer->next) return;
+    gTimer->next += gTimer->interval;
+    if (gTimer->next <= now) gTimer->next = now + gTimer->interval;
+    if (theView) theView->setNeedsDisplay();
+}
+
+void displayPass() {
+    // A display callback may create a window: walk the views as they were.
+    const std::vector<NanoView *> views = gViews;
+    for (NanoView *view : views) {
+        if (view->readyToDraw()) view->drawRect();
+    }
+}
+
+int millisecondsToNextTick() {
+    if (!gTimer) return -1;
+    const auto left = gTimer->next - Clock::now();
+    if (left <= Clock::duration::zero()) return 0;
+    // Round up so that the wait never ends just before the tick is due.
+    const auto millis = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+    return int(std::min<decltype(millis)>(millis, INT_MAX));
+}
+
+// Something could still deliver an event: a window that is neither closed nor destroyed.
+// Without one, no callback can ever run again (a timer only marks views).
+bool anythingCanWakeTheLoop() {
+    return std::any_of(gViews.begin(), gViews.end(), [](const NanoView *v) { return v->open(); });
+}
+
+} // namespace
+
+bool loopRunning() {
+    return gRunning != 0;
+}
+
+int doDueWork() {
+    fireTimerIfDue(Clock::now());
+    displayPass();
+    // A view marked again while it was drawn gets its next pass without waiting for an event.
+    const bool redrawAtOnce = std::any_of(gViews.begin(), gViews.end(),
+                                          [](const NanoView *v) { return v->readyToDraw(); });
+    return redrawAtOnce ? 0 : millisecondsToNextTick();
+}
+
+} // namespace wren
+
+using namespace wren;
+
+extern "C" {
+
+void glutMainLoop(void) {
+    if (gReshape) {
+        const Size size = theView ? theView->frameSize() : Size{};
+        gReshape(clampedInt(size.width), clampedInt(size.height));
+    }
+    Host *h = host();
+    if (!h || !anythingCanWakeTheLoop()) return;
+    h->runLoop(true);
+}
+
+void glutCheckEvents(void) {
+    Host *h = host();
+    if (!h || !anythingCanWakeTheLoop()) return;
+    h->runLoop(false);
+}
+
+void glutPostRedisplay(void) {
+    if (theView) theView->setNeedsDisplay();
+}
+
+void glutSwapBuffers(void) {}
+
+void glutRepeatingTimer(int millis) {
+    gTimer.reset();
+    if (millis < 1) return;
+    const auto interval =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(millis / 1000.0));
+    gTimer = RepeatingTimer{interval, Clock::now() + interval};
+}
+
+} // extern "C"
