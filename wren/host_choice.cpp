@@ -19,6 +19,9 @@ const HostFactory kHosts[] = {
 #ifdef WREN_HAVE_X11
     {"x11", createX11Host},
 #endif
+#ifdef WREN_HAVE_WEB
+    {"web", createWebHost},
+#endif
 };
 
 std::unique_ptr<Host> chooseHost() {

@@ -43,9 +43,9 @@ function browserArguments() {
   return args;
 }
 
-// Starts the server on pagesFolder and the browser. close() stops both and removes the
-// browser's profile.
-async function openBrowser(pagesFolder) {
+// Starts the server on pagesFolder and the browser (with extraArguments). close() stops both
+// and removes the browser's profile.
+async function openBrowser(pagesFolder, extraArguments = []) {
   const server = await startServer(pagesFolder, 0);
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'umbrix-chromium-'));
   let browser;
@@ -53,7 +53,7 @@ async function openBrowser(pagesFolder) {
     browser = await puppeteer.launch({
       executablePath: findBrowser(),
       headless: true,
-      args: browserArguments(),
+      args: browserArguments().concat(extraArguments),
       userDataDir: profile,
       defaultViewport: {width: 1000, height: 900, deviceScaleFactor: 1},
     });

@@ -28,16 +28,20 @@ const kModes = [
 ];
 const kButtonX = 28;
 
-// Native frames come from Mesa's llvmpipe, the browser's from SwiftShader, both with 4x
-// multisampling. The scene is the same geometry through the same shaders in 32-bit floats, but
-// the two rasterisers resolve multisampled edges and round the lighting differently: edge
-// pixels and the steepest shading gradients move by a few levels. A channel off by more than
-// kChannelTolerance counts as a differing pixel; at most kDifferingShare of the frame may be
-// such, and the mean difference stays below kMeanTolerance. A wrong mode, a missing shadow or
-// a shifted shape changes thousands of pixels by far more.
-const kChannelTolerance = 24;
+// Native frames come from Mesa's llvmpipe, the browser's from SwiftShader with 4x multisampling.
+// The same geometry goes through the same shaders in 32-bit floats; measured, the shading inside
+// surfaces agrees within 2 levels, and what differs more lies on the silhouettes, where the two
+// resolve partly covered pixels differently (about 0.3 % of the frame, up to 190 levels). So a
+// pixel may differ by kChannelTolerance levels; beyond that it must lie near an edge of the
+// native frame (a neighbour within two pixels differs from it by more than kEdgeContrast), save
+// kOffEdgeAllowance pixels where two low-contrast edges meet (measured: at most 6); and at most
+// kDifferingShare of the frame may differ beyond kChannelTolerance. A wrong mode, a missing or
+// misplaced shadow or a shifted shape changes thousands of pixels away from the edges.
+const kChannelTolerance = 8;
+const kEdgeContrast = 8;
+const kOffEdgeAllowance = 16;
 const kDifferingShare = 0.01;
-const kMeanTolerance = 1.5;
+const kMeanTolerance = 1.0;
 
 let session, frames;
 
@@ -50,13 +54,15 @@ after(async () => {
   if (session) await session.close();
 });
 
-function assertSameFrame(comparison, what) {
-  const pixels = 512 * 512;
-  assert.ok(comparison.sameSize, `${what}: the frames differ in size`);
-  assert.ok(comparison.over <= kDifferingShare * pixels && comparison.meanDifference < kMeanTolerance,
-            `${what}: ${comparison.over} pixels differ by more than ${kChannelTolerance} levels ` +
-            `(mean difference ${comparison.meanDifference.toFixed(2)})`);
-}
+const sameFrame = (comparison) => comparison.sameSize && comparison.offEdge <= kOffEdgeAllowance &&
+    comparison.over <= kDifferingShare * 512 * 512 && comparison.meanDifference < kMeanTolerance;
+
+const describeComparison = (comparison) =>
+    `${comparison.over} pixels differ by more than ${kChannelTolerance} levels, ` +
+    `${comparison.offEdge} of them away from edges (mean difference ` +
+    `${comparison.meanDifference.toFixed(2)})`;
+
+const nativeFrame = (mode) => fs.readFileSync(path.join(nativeFolder, `${mode.name}.png`));
 
 describe('the demo page', () => {
   let demo;
@@ -65,7 +71,6 @@ describe('the demo page', () => {
   });
 
   test('loads without errors, as the 512 x 512 window titled "shadow volumes"', async () => {
-    await pages.nextFrame(demo.page, await pages.framesDrawn(demo.page));
     assert.deepStrictEqual(demo.errors, []);
     assert.strictEqual(await demo.page.title(), 'shadow volumes');
     assert.deepStrictEqual(await frames.size(await canvasPng(demo.page)), [512, 512]);
@@ -73,12 +78,17 @@ describe('the demo page', () => {
 
   test('clicks on the radio buttons select the modes, drawn as the native program does',
        async () => {
-    for (const mode of kModes) {
+    for (const [index, mode] of kModes.entries()) {
       await pages.andNextFrame(demo.page,
                                () => pages.clickCanvas(demo.page, kButtonX, mode.buttonY));
-      const native = fs.readFileSync(path.join(nativeFolder, `${mode.name}.png`));
-      const comparison = await frames.compare(await canvasPng(demo.page), native, kChannelTolerance);
-      assertSameFrame(comparison, mode.name);
+      const canvas = await canvasPng(demo.page);
+      const same = await frames.compare(canvas, nativeFrame(mode), kChannelTolerance, kEdgeContrast);
+      assert.ok(sameFrame(same), `${mode.name}: ${describeComparison(same)}`);
+      // The tolerance tells the modes apart: the frame is not the one of the mode before.
+      const other = kModes[(index + kModes.length - 1) % kModes.length];
+      const differs = await frames.compare(canvas, nativeFrame(other), kChannelTolerance,
+                                           kEdgeContrast);
+      assert.ok(!sameFrame(differs), `${mode.name} passes for ${other.name}`);
     }
     assert.deepStrictEqual(demo.errors, []);
   });
@@ -119,7 +129,6 @@ describe('the example pages', () => {
                                               ['tiller-widgets.html', 'tiller widgets', 3]]) {
     test(`${name} loads and draws`, async () => {
       const {page, errors} = await pages.openPage(session, name);
-      await pages.nextFrame(page, await pages.framesDrawn(page));
       const colours = await frames.distinctColours(await canvasPng(page));
       assert.ok(colours >= leastColours, `${name} shows only ${colours} colours`);
       assert.strictEqual(await page.title(), title);

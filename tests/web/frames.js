@@ -25,27 +25,51 @@ async function openFrameReader(browser) {
   const page = await browser.newPage();
   await page.evaluate(installDecoder);
   return {
-    // Channel by channel (red, green, blue): {sameSize, maxDifference, meanDifference, over:
-    // pixels with a channel differing by more than threshold}.
-    compare: (a, b, threshold) => page.evaluate(async (dataA, dataB, limit) => {
-      const [first, second] = [await decodePng(dataA), await decodePng(dataB)];
-      const result = {sameSize: first.width === second.width && first.height === second.height,
-                      maxDifference: 0, meanDifference: 0, over: 0};
-      if (!result.sameSize) return result;
-      let sum = 0;
-      for (let i = 0; i < first.data.length; i += 4) {
-        let pixelMax = 0;
-        for (let c = 0; c < 3; ++c) {
-          const d = Math.abs(first.data[i + c] - second.data[i + c]);
-          sum += d;
-          pixelMax = Math.max(pixelMax, d);
-        }
-        result.maxDifference = Math.max(result.maxDifference, pixelMax);
-        if (pixelMax > limit) ++result.over;
-      }
-      result.meanDifference = sum / (first.width * first.height * 3);
-      return result;
-    }, a.toString('base64'), b.toString('base64'), threshold),
+    // Channel by channel (red, green, blue), `reference` second: {sameSize, maxDifference,
+    // meanDifference, over: pixels with a channel differing by more than threshold, offEdge:
+    // those of them not near an edge of the reference (no channel varies by more than
+    // edgeContrast within two pixels of them)}.
+    compare: (png, reference, threshold, edgeContrast = 256) => page.evaluate(
+        async (dataA, dataB, limit, contrast) => {
+          const [first, second] = [await decodePng(dataA), await decodePng(dataB)];
+          const {width, height} = second;
+          const result = {sameSize: first.width === width && first.height === height,
+                          maxDifference: 0, meanDifference: 0, over: 0, offEdge: 0};
+          if (!result.sameSize) return result;
+          const radius = 2; // a multisampled edge blurs over two pixels
+          const onEdge = (x, y) => {
+            for (let c = 0; c < 3; ++c) {
+              let low = 255, high = 0;
+              for (let v = Math.max(0, y - radius); v <= Math.min(height - 1, y + radius); ++v) {
+                for (let u = Math.max(0, x - radius); u <= Math.min(width - 1, x + radius); ++u) {
+                  const value = second.data[(v * width + u) * 4 + c];
+                  low = Math.min(low, value);
+                  high = Math.max(high, value);
+                }
+              }
+              if (high - low > contrast) return true;
+            }
+            return false;
+          };
+          let sum = 0;
+          for (let y = 0; y < height; ++y) {
+            for (let x = 0; x < width; ++x) {
+              const i = (y * width + x) * 4;
+              let pixelMax = 0;
+              for (let c = 0; c < 3; ++c) {
+                const d = Math.abs(first.data[i + c] - second.data[i + c]);
+                sum += d;
+                pixelMax = Math.max(pixelMax, d);
+              }
+              result.maxDifference = Math.max(result.maxDifference, pixelMax);
+              if (pixelMax <= limit) continue;
+              ++result.over;
+              if (!onEdge(x, y)) ++result.offEdge;
+            }
+          }
+          result.meanDifference = sum / (width * height * 3);
+          return result;
+        }, png.toString('base64'), reference.toString('base64'), threshold, edgeContrast),
 
     // [r, g, b] of each [x, y].
     colours: (png, points) => page.evaluate(async (data, where) => {

@@ -52,9 +52,15 @@ async function clickCanvas(page, x, y) {
 const output = (page) => page.$eval('#output', (element) => element.textContent);
 const status = (page) => page.$eval('#status', (element) => element.dataset.state);
 
+// Waits until the program has printed text; failing, says what it printed last.
 async function waitForOutput(page, text) {
-  await page.waitForFunction((wanted) => document.querySelector('#output').textContent
-                                             .includes(wanted), {timeout: kFrameTimeout}, text);
+  try {
+    await page.waitForFunction((wanted) => document.querySelector('#output').textContent
+                                               .includes(wanted), {timeout: kFrameTimeout}, text);
+  } catch (error) {
+    const lines = (await output(page)).trimEnd().split('\n').slice(-6).join('\n  ');
+    throw new Error(`the page never printed ${JSON.stringify(text)}; its last lines:\n  ${lines}`);
+  }
 }
 
 async function waitForEnd(page) {

@@ -1,5 +1,5 @@
-// The adaptors behind the browser build's <GL/glcorearb.h>: desktop-core shader sources and
-// texture formats turned into their OpenGL ES 3.0 (WebGL 2) equivalents.
+// The adaptors behind the browser build's <GL/glcorearb.h>: desktop-core shader sources, texture
+// formats and the default texture turned into their OpenGL ES 3.0 (WebGL 2) equivalents.
 #include <GLES3/gl3.h>
 
 #include <cstring>
@@ -11,6 +11,8 @@ void umbrixWebShaderSource(GLuint shader, GLsizei count, const GLchar *const *st
 void umbrixWebTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
                          GLsizei height, GLint border, GLenum format, GLenum type,
                          const void *pixels);
+void umbrixWebBindTexture(GLenum target, GLuint texture);
+void umbrixWebTexParameteri(GLenum target, GLenum name, GLint value);
 }
 
 namespace {
@@ -85,7 +87,38 @@ GLenum storageType(GLint internalFormat, GLenum type) {
     }
 }
 
+// The default 2D texture's stand-in of each texture unit (a page has one context), made on
+// first use. ES 3.0 guarantees at least 32 combined units; units beyond get none.
+constexpr GLuint kUnits = 32;
+GLuint defaultTextures[kUnits] = {};
+
+GLuint defaultTexture() {
+    GLint unit = GL_TEXTURE0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    const GLuint index = static_cast<GLuint>(unit - GL_TEXTURE0);
+    if (index >= kUnits) return 0;
+    if (!defaultTextures[index]) glGenTextures(1, &defaultTextures[index]);
+    return defaultTextures[index];
+}
+
+// The 2D target of the active unit has a texture to act on: its own, or the default's stand-in.
+void bindDefaultTextureIfNone(GLenum target) {
+    if (target != GL_TEXTURE_2D) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    if (bound == 0) glBindTexture(GL_TEXTURE_2D, defaultTexture());
+}
+
 } // namespace
+
+void umbrixWebBindTexture(GLenum target, GLuint texture) {
+    glBindTexture(target, texture == 0 && target == GL_TEXTURE_2D ? defaultTexture() : texture);
+}
+
+void umbrixWebTexParameteri(GLenum target, GLenum name, GLint value) {
+    bindDefaultTextureIfNone(target);
+    glTexParameteri(target, name, value);
+}
 
 void umbrixWebShaderSource(GLuint shader, GLsizei count, const GLchar *const *strings,
                            const GLint *lengths) {
@@ -101,6 +134,7 @@ void umbrixWebShaderSource(GLuint shader, GLsizei count, const GLchar *const *st
 void umbrixWebTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
                          GLsizei height, GLint border, GLenum format, GLenum type,
                          const void *pixels) {
+    bindDefaultTextureIfNone(target);
     if (isFloatType(type)) internalFormat = sizedFloatFormat(internalFormat);
     if (!pixels) type = storageType(internalFormat, type);
     glTexImage2D(target, level, internalFormat, width, height, border, format, type, pixels);

@@ -90,28 +90,30 @@ bool browserKeepsKey(const EmscriptenKeyboardEvent &event) {
            std::strcmp(event.key, "F12") == 0;
 }
 
+unsigned modifiersOf(const EmscriptenMouseEvent &event) {
+    return modifierBits(event.shiftKey, event.ctrlKey, event.altKey);
+}
+
 WebHost &hostOf(void *userData) {
     return *static_cast<WebHost *>(userData);
 }
 
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent *event, void *userData) {
     WebHost &host = hostOf(userData);
-    host.setModifiers(modifierBits(event->shiftKey, event->ctrlKey, event->altKey));
     const std::optional<KeyEvent> key =
         translateKey(*event, type == EMSCRIPTEN_EVENT_KEYDOWN, host.pointer());
     if (!key) return EM_FALSE;
-    host.queue(*key);
+    host.queue({*key, key->modifiers});
     return browserKeepsKey(*event) ? EM_FALSE : EM_TRUE;
 }
 
 EM_BOOL onMouseDown(int, const EmscriptenMouseEvent *event, void *userData) {
     WebHost &host = hostOf(userData);
     wren_web_focus_canvas(kCanvas);
-    host.setModifiers(modifierBits(event->shiftKey, event->ctrlKey, event->altKey));
     const Point p = canvasPoint(event->clientX, event->clientY);
     host.setPointer(p);
     host.buttonsPressedInCanvas() |= buttonBit(event->button);
-    host.queue(MouseButtonEvent{layerButton(event->button), true, p});
+    host.queue({MouseButtonEvent{layerButton(event->button), true, p}, modifiersOf(*event)});
     return EM_TRUE;
 }
 
@@ -122,10 +124,9 @@ EM_BOOL onMouseUp(int, const EmscriptenMouseEvent *event, void *userData) {
     const unsigned short bit = buttonBit(event->button);
     if (!(host.buttonsPressedInCanvas() & bit)) return EM_FALSE;
     host.buttonsPressedInCanvas() &= static_cast<unsigned short>(~bit);
-    host.setModifiers(modifierBits(event->shiftKey, event->ctrlKey, event->altKey));
     const Point p = canvasPoint(event->clientX, event->clientY);
     host.setPointer(p);
-    host.queue(MouseButtonEvent{layerButton(event->button), false, p});
+    host.queue({MouseButtonEvent{layerButton(event->button), false, p}, modifiersOf(*event)});
     return EM_TRUE;
 }
 
@@ -136,7 +137,8 @@ EM_BOOL onMouseMove(int, const EmscriptenMouseEvent *event, void *userData) {
     if (!dragging && !inside(p, canvasSize())) return EM_FALSE;
     if (!dragging) host.buttonsPressedInCanvas() = 0; // released while the page lost sight
     host.setPointer(p);
-    host.queue(MotionEvent{p, (event->buttons & 1) != 0, event->buttons != 0});
+    host.queue(
+        {MotionEvent{p, (event->buttons & 1) != 0, event->buttons != 0}, modifiersOf(*event)});
     return EM_FALSE;
 }
 
@@ -173,8 +175,11 @@ void WebWindow::setTitle(const std::string &utf8) {
     setDocumentTitle(utf8.c_str());
 }
 
+// The canvas is on the page from the start: showing it gives it the keyboard.
 void WebWindow::show() {
-    if (!closed_) wren_web_focus_canvas(kCanvas);
+    if (closed_) return;
+    wren_web_focus_canvas(kCanvas);
+    events_.visibilityChanged(true);
 }
 
 void WebWindow::setFullScreen(bool fullScreen) {
@@ -208,7 +213,7 @@ void WebWindow::swapBuffers() {
     noteFrameDrawn();
 }
 
-void WebWindow::deliver(const QueuedEvent &event) {
+void WebWindow::deliver(const InputEvent &event) {
     if (closed_) return;
     if (const auto *key = std::get_if<KeyEvent>(&event)) {
         events_.key(*key);
@@ -278,9 +283,10 @@ void WebHost::listenToCanvas() {
 
 bool WebHost::deliverOne() {
     if (queue_.empty() || !loopRunning()) return false;
-    const QueuedEvent event = queue_.front();
+    const QueuedEvent queued = queue_.front();
     queue_.pop_front();
-    if (window_) window_->deliver(event);
+    modifiers_ = queued.modifiers;
+    if (window_) window_->deliver(queued.event);
     return true;
 }
 

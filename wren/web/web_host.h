@@ -13,8 +13,15 @@
 
 namespace wren::web {
 
-// An input event waiting for the loop, with the window it is for.
-using QueuedEvent = std::variant<KeyEvent, MouseButtonEvent, MotionEvent, Size>;
+// What the host hands the layer's window: input, and the canvas's new size.
+using InputEvent = std::variant<KeyEvent, MouseButtonEvent, MotionEvent, Size>;
+
+// An input event waiting for the loop, with the modifier keys held when it happened: they are
+// the held modifiers while it is delivered.
+struct QueuedEvent {
+    InputEvent event;
+    unsigned modifiers = 0;
+};
 
 class WebHost;
 
@@ -43,7 +50,7 @@ public:
     Minimizing *minimizing() override { return nullptr; }
 
     // Delivery from the host's loop.
-    void deliver(const QueuedEvent &event);
+    void deliver(const InputEvent &event);
     bool closed() const { return closed_; }
 
 private:
@@ -62,7 +69,6 @@ public:
 
     // Called by the canvas's event callbacks.
     void queue(const QueuedEvent &event) { queue_.push_back(event); }
-    void setModifiers(unsigned modifiers) { modifiers_ = modifiers; }
     Point pointer() const { return pointer_; }
     void setPointer(Point position) { pointer_ = position; }
     unsigned short &buttonsPressedInCanvas() { return buttonsPressedInCanvas_; }

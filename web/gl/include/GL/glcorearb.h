@@ -1,8 +1,8 @@
 // WebGL 2 in place of the OpenGL 3.2 core profile, for the browser build. Every source includes
 // <GL/glcorearb.h>; in that build this header answers instead. It declares OpenGL ES 3.0 (what
-// WebGL 2 offers), the few core-profile names the sources use that ES lacks, and sends the two
-// calls whose accepted arguments differ through adaptors (web/gl/gl_compat.cpp), so every
-// library and program keeps one source for both builds.
+// WebGL 2 offers), the few core-profile names the sources use that ES lacks, and sends the calls
+// whose accepted arguments differ through adaptors (web/gl/gl_compat.cpp), so every library and
+// program keeps one source for both builds.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -25,6 +25,11 @@ void umbrixWebShaderSource(GLuint shader, GLsizei count, const GLchar *const *st
 void umbrixWebTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
                          GLsizei height, GLint border, GLenum format, GLenum type,
                          const void *pixels);
+// Texture name 0 is the default texture of its unit in GL; WebGL has none. Binding 0 binds the
+// unit's stand-in for it, which these also bind when a unit has no texture yet (its initial
+// state), so that programs may upload to and sample the default texture as on the desktop.
+void umbrixWebBindTexture(GLenum target, GLuint texture);
+void umbrixWebTexParameteri(GLenum target, GLenum name, GLint value);
 
 #ifdef __cplusplus
 }
@@ -32,3 +37,5 @@ void umbrixWebTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsiz
 
 #define glShaderSource umbrixWebShaderSource
 #define glTexImage2D umbrixWebTexImage2D
+#define glBindTexture umbrixWebBindTexture
+#define glTexParameteri umbrixWebTexParameteri
