@@ -1,5 +1,5 @@
 // The start-up benchmark's reference page: a WebGL 2 context with the demo's attributes (depth,
-// stencil, antialiasing) on a 512 x 512 canvas, cleared and one triangle drawn in the browser's
+// stencil, antialiasing, no alpha) on a 512 x 512 canvas, cleared and one triangle drawn in the browser's
 // first frame. It records when that frame was drawn the way the Umbrix pages do.
 #include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
@@ -40,6 +40,7 @@ int main() {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
+    attributes.alpha = EM_FALSE;
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_TRUE;
     attributes.antialias = EM_TRUE;

@@ -2,8 +2,9 @@
 // with NODE_PATH naming the node_modules that hold puppeteer-core (bench/web/run does all).
 //  - start-up: time from navigation to the first drawn frame of umbrix.html, against the
 //    reference page bench/triangle.html (a WebGL 2 context with the same attributes, cleared,
-//    one triangle), in the same browser, the pages taken in turns; medians of ROUNDS each;
-//  - page weight: what umbrix.html loads (html, css, js, wasm, data);
+//    one triangle), in the same browser, the pages taken in turns after one untimed load of
+//    each; medians of ROUNDS each;
+//  - page weight: what umbrix.html loads (the page, the program's js and wasm);
 //  - frame time per render mode: the demo redrawn in every frame (a drag over the floor posts a
 //    redisplay per mouse event) with the browser's frame-rate limit off, frames counted over a
 //    fixed time.
@@ -38,9 +39,9 @@ async function firstFrameTime(session, name) {
 }
 
 function pageWeight() {
-  const files = ['umbrix.html', 'umbrix-pages.css', 'umbrix-page.js', 'umbrix.js', 'umbrix.wasm',
-                 'umbrix.data'];
-  return files.map((file) => [file, fs.statSync(path.join(pagesFolder, file)).size]);
+  const files = ['umbrix.html', 'umbrix.js', 'umbrix.wasm', 'umbrix.data'];
+  return files.filter((file) => fs.existsSync(path.join(pagesFolder, file)))
+      .map((file) => [file, fs.statSync(path.join(pagesFolder, file)).size]);
 }
 
 async function frameTimes(session) {
@@ -83,6 +84,9 @@ async function frameTimes(session) {
                                                   '--disable-gpu-vsync']);
   try {
     const demo = [], triangle = [];
+    // A first, untimed load of each warms the browser's caches (its GPU process starts).
+    await firstFrameTime(session, 'umbrix.html');
+    await firstFrameTime(session, 'bench/triangle.html');
     for (let round = 0; round < kRounds; ++round) {
       demo.push(await firstFrameTime(session, 'umbrix.html'));
       triangle.push(await firstFrameTime(session, 'bench/triangle.html'));
