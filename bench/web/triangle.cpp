@@ -1,6 +1,6 @@
 // The start-up benchmark's reference page: a WebGL 2 context with the demo's attributes (depth,
-// stencil, antialiasing, no alpha) on a 512 x 512 canvas, cleared and one triangle drawn in the browser's
-// first frame. It records when that frame was drawn the way the Umbrix pages do.
+// stencil, antialiasing, no alpha) on a 512 x 512 canvas, cleared and one triangle drawn in the
+// browser's first frame. It records when that frame was drawn the way the Umbrix pages do.
 #include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>

@@ -124,23 +124,31 @@ describe('the demo page', () => {
 });
 
 describe('the example pages', () => {
-  // Each draws something of its own: more than a cleared canvas.
-  for (const [name, title, leastColours] of [['shapes.html', 'Umbrix shapes', 50],
-                                              ['tiller-widgets.html', 'tiller widgets', 3]]) {
+  // Each draws something of its own: shaded shapes, a panel with a colour palette; a blank or
+  // merely cleared canvas has a colour or two.
+  const kLeastColours = 50;
+  for (const [name, title] of [['shapes.html', 'Umbrix shapes'],
+                               ['tiller-widgets.html', 'tiller widgets']]) {
     test(`${name} loads and draws`, async () => {
       const {page, errors} = await pages.openPage(session, name);
       const colours = await frames.distinctColours(await canvasPng(page));
-      assert.ok(colours >= leastColours, `${name} shows only ${colours} colours`);
+      assert.ok(colours >= kLeastColours, `${name} shows only ${colours} colours`);
       assert.strictEqual(await page.title(), title);
       assert.deepStrictEqual(errors, []);
       await page.close();
     });
   }
+});
 
-  test('wren-events prints X11\'s key codes, button numbers and coordinates', async () => {
-    const {page, errors} = await pages.openPage(session, 'wren-events.html');
-    await pages.waitForOutput(page, 'reshape 480 x 360');
-    // The clear colour fills the canvas.
+describe('the wren-events page', () => {
+  let events;
+  before(async () => {
+    events = await pages.openPage(session, 'wren-events.html');
+    await pages.waitForOutput(events.page, 'reshape 480 x 360');
+  });
+
+  test('draws its clear colour and prints X11\'s key codes, buttons and coordinates', async () => {
+    const {page} = events;
     assert.deepStrictEqual(await frames.colours(await canvasPng(page), [[240, 180]]),
                            [[51, 64, 89]]);
 
@@ -170,14 +178,40 @@ describe('the example pages', () => {
       await pages.waitForOutput(page, `key ${String(code).padStart(3)} ${at}${modifiers}\n`);
       await pages.waitForOutput(page, `key up ${String(code).padStart(3)} ${at}`);
     }
+    assert.deepStrictEqual(events.errors, []);
+  });
 
-    // Control-Q ends the loop; the program goes on after glutMainLoop.
+  test('full screen from a key and from the page\'s button, and the hidden pointer', async () => {
+    const {page} = events;
+    const canvasState = () => page.evaluate(() => [
+      document.fullscreenElement === document.querySelector('#canvas'),
+      document.querySelector('#canvas').width, document.querySelector('#canvas').height]);
+    const [screenWidth, screenHeight] = await page.evaluate(() => [screen.width, screen.height]);
+    await page.keyboard.press('KeyF');
+    await pages.waitForOutput(page, `reshape ${screenWidth} x ${screenHeight}`);
+    assert.deepStrictEqual(await canvasState(), [true, screenWidth, screenHeight]);
+    await page.keyboard.press('KeyF');
+    await page.waitForFunction(() => !document.fullscreenElement);
+    assert.deepStrictEqual(await canvasState(), [false, 480, 360]);
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement !== null);
+    await page.keyboard.press('KeyF'); // the canvas has the keyboard again
+    await page.waitForFunction(() => !document.fullscreenElement);
+
+    await page.keyboard.press('KeyC');
+    await page.waitForFunction(() => document.querySelector('#canvas').style.cursor === 'none');
+    await page.keyboard.press('KeyC');
+    await page.waitForFunction(() => document.querySelector('#canvas').style.cursor === '');
+    assert.deepStrictEqual(events.errors, []);
+  });
+
+  test('Control-Q ends the loop, and the program goes on after glutMainLoop', async () => {
+    const {page} = events;
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyQ');
     await page.keyboard.up('Control');
     await pages.waitForOutput(page, 'loop ended after');
     await pages.waitForEnd(page);
-    assert.deepStrictEqual(errors, []);
-    await page.close();
+    assert.deepStrictEqual(events.errors, []);
   });
 });

@@ -1,7 +1,6 @@
 #include "web_page.h"
 
 #include <emscripten/emscripten.h>
-#include <emscripten/html5.h>
 
 #include <cstdlib>
 
@@ -45,8 +44,32 @@ EM_JS(char *, wren_web_program_home, (), {
     return text;
 });
 
-EM_JS(double, wren_web_screen_width, (), { return screen.width; });
-EM_JS(double, wren_web_screen_height, (), { return screen.height; });
+// In full screen the canvas's drawing buffer takes the screen's size (the loop then reports the
+// resize); when full screen ends, by the program or by the browser (Escape), it gets back the
+// size it had. The browser refuses a request made outside a user gesture (and its transient
+// activation): the canvas then stays as it is.
+EM_JS(void, wren_web_request_full_screen, (const char *canvasSelector), {
+    var canvas = document.querySelector(UTF8ToString(canvasSelector));
+    if (!canvas.requestFullscreen || document.fullscreenElement == canvas) return;
+    var saved = [ canvas.width, canvas.height ];
+    function changed() {
+        if (document.fullscreenElement == canvas) {
+            canvas.width = screen.width;
+            canvas.height = screen.height;
+        } else {
+            canvas.width = saved[0];
+            canvas.height = saved[1];
+            document.removeEventListener('fullscreenchange', changed);
+        }
+    }
+    document.addEventListener('fullscreenchange', changed);
+    canvas.requestFullscreen().catch(
+        function() { document.removeEventListener('fullscreenchange', changed); });
+});
+
+EM_JS(void, wren_web_exit_full_screen, (), {
+    if (document.fullscreenElement) document.exitFullscreen().catch(function(){});
+});
 
 namespace wren::web {
 
@@ -77,25 +100,12 @@ std::string programHome() {
     return home;
 }
 
-double screenWidth() {
-    return wren_web_screen_width();
-}
-
-double screenHeight() {
-    return wren_web_screen_height();
-}
-
 void requestFullScreen() {
-    EmscriptenFullscreenStrategy strategy{};
-    strategy.scaleMode = EMSCRIPTEN_FULLSCREEN_SCALE_STRETCH;
-    strategy.canvasResolutionScaleMode = EMSCRIPTEN_FULLSCREEN_CANVAS_SCALE_STDDEF;
-    strategy.filteringMode = EMSCRIPTEN_FULLSCREEN_FILTERING_DEFAULT;
-    // Outside a user gesture the request waits for the next input event on the page.
-    emscripten_request_fullscreen_strategy(kCanvas, EM_TRUE, &strategy);
+    wren_web_request_full_screen(kCanvas);
 }
 
 void exitFullScreen() {
-    emscripten_exit_fullscreen();
+    wren_web_exit_full_screen();
 }
 
 } // namespace wren::web

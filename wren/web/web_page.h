@@ -27,11 +27,8 @@ void noteLoopEnded();
 // Module.programHome), or "/" when the page names none.
 std::string programHome();
 
-// The size of the screen the page is shown on, in CSS pixels.
-double screenWidth();
-double screenHeight();
-
-// Full screen for the canvas, and back; the browser grants it only during a user gesture.
+// Full screen for the canvas, and back; the browser grants it only during a user gesture (a
+// click or key press shortly before). In full screen the canvas has the screen's size.
 void requestFullScreen();
 void exitFullScreen();
 
