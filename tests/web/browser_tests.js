@@ -112,6 +112,24 @@ describe('the demo page', () => {
     assert.deepStrictEqual(demo.errors, []);
   });
 
+  test('many redisplays within one frame give one display call', async () => {
+    // Twenty key presses in one task of the page, before its next frame: each asks for a
+    // redisplay (the demo rebuilds the shadow volume on any key).
+    const before = await pages.framesDrawn(demo.page);
+    await demo.page.evaluate(() => {
+      const canvas = document.querySelector('#canvas');
+      for (let i = 0; i < 20; ++i) {
+        for (const type of ['keydown', 'keyup'])
+          canvas.dispatchEvent(new KeyboardEvent(type, {key: 'x', code: 'KeyX', bubbles: true}));
+      }
+    });
+    await pages.nextFrame(demo.page, before);
+    await demo.page.evaluate(() => new Promise((resolve) => {
+      requestAnimationFrame(() => requestAnimationFrame(() => resolve()));
+    }));
+    assert.strictEqual(await pages.framesDrawn(demo.page), before + 1);
+  });
+
   test('Escape ends the program: the page says so and drawing stops', async () => {
     await demo.page.keyboard.press('Escape');
     await pages.waitForEnd(demo.page);
@@ -127,13 +145,21 @@ describe('the example pages', () => {
   // Each draws something of its own: shaded shapes, a panel with a colour palette; a blank or
   // merely cleared canvas has a colour or two.
   const kLeastColours = 50;
-  for (const [name, title] of [['shapes.html', 'Umbrix shapes'],
-                               ['tiller-widgets.html', 'tiller widgets']]) {
+  for (const [name, title, animated] of [['shapes.html', 'Umbrix shapes', true],
+                                         ['tiller-widgets.html', 'tiller widgets', false]]) {
     test(`${name} loads and draws`, async () => {
       const {page, errors} = await pages.openPage(session, name);
       const colours = await frames.distinctColours(await canvasPng(page));
       assert.ok(colours >= kLeastColours, `${name} shows only ${colours} colours`);
       assert.strictEqual(await page.title(), title);
+      if (animated) {
+        // Its repeating timer (16 ms) asks for a frame at every tick: about one per display
+        // frame of the browser (60 a second here), never more.
+        const count = await pages.framesDrawn(page);
+        await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 1000)));
+        const drawn = await pages.framesDrawn(page) - count;
+        assert.ok(drawn >= 20 && drawn <= 65, `${drawn} frames in a second`);
+      }
       assert.deepStrictEqual(errors, []);
       await page.close();
     });
