@@ -1,19 +1,15 @@
 // The adaptors behind the browser build's <GL/glcorearb.h>: desktop-core shader sources, texture
 // formats and the default texture turned into their OpenGL ES 3.0 (WebGL 2) equivalents.
-#include <GLES3/gl3.h>
+
+// The adaptors' declarations; their bodies call WebGL's own functions.
+#include <GL/glcorearb.h>
+#undef glShaderSource
+#undef glTexImage2D
+#undef glBindTexture
+#undef glTexParameteri
 
 #include <cstring>
 #include <string>
-
-extern "C" {
-void umbrixWebShaderSource(GLuint shader, GLsizei count, const GLchar *const *strings,
-                           const GLint *lengths);
-void umbrixWebTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
-                         GLsizei height, GLint border, GLenum format, GLenum type,
-                         const void *pixels);
-void umbrixWebBindTexture(GLenum target, GLuint texture);
-void umbrixWebTexParameteri(GLenum target, GLenum name, GLint value);
-}
 
 namespace {
 
