@@ -247,6 +247,9 @@ std::unique_ptr<HostWindow> WebHost::createWindow(const WindowRequest &request,
     attributes.depth = format.depthBits > 0;
     attributes.stencil = format.stencilBits > 0;
     attributes.antialias = format.samples > 0;
+    // The libraries use WebGL 2 core alone; enabling every extension the browser has would cost
+    // start-up time (one query each) for nothing.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
         emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0) {
