@@ -2,7 +2,7 @@
 #include "web_keys.h"
 #include "web_page.h"
 
-#include <GLES3/gl3.h>
+#include <climits>
 #include <emscripten/emscripten.h>
 
 namespace wren {
@@ -50,6 +50,16 @@ Size canvasSize() {
     int width = 0, height = 0;
     emscripten_get_canvas_element_size(kCanvas, &width, &height);
     return Size{double(width), double(height)};
+}
+
+// Gives the canvas's drawing buffer this size, each side at least 1 and at most limit; a
+// resize reallocates the buffer, so an unchanged size is left alone.
+void resizeCanvas(const Rect &frame, Size limit) {
+    const int width = clampedInt(frame.width, 1, clampedInt(limit.width, 1));
+    const int height = clampedInt(frame.height, 1, clampedInt(limit.height, 1));
+    const Size now = canvasSize();
+    if (now.width != width || now.height != height)
+        emscripten_set_canvas_element_size(kCanvas, width, height);
 }
 
 bool inside(Point p, Size size) {
@@ -165,10 +175,7 @@ Rect WebWindow::frame() const {
 
 // The page places the canvas; only its size is the program's.
 void WebWindow::setFrame(const Rect &frame) {
-    if (closed_) return;
-    const Size largest = largestDrawableSize();
-    emscripten_set_canvas_element_size(kCanvas, clampedInt(frame.width, 1, int(largest.width)),
-                                       clampedInt(frame.height, 1, int(largest.height)));
+    if (!closed_) resizeCanvas(frame, largestDrawableSize());
 }
 
 void WebWindow::setTitle(const std::string &utf8) {
@@ -237,6 +244,13 @@ std::unique_ptr<HostWindow> WebHost::createWindow(const WindowRequest &request,
         return nullptr;
     }
     const PixelFormatRequest &format = request.pixelFormat;
+    // WebGL's stencil buffer, when it has one, has 8 bits.
+    if (format.stencilBits > 8) {
+        whyNot = "WebGL 2 offers no stencil buffer of more than 8 bits";
+        return nullptr;
+    }
+    // The drawing buffer is made at the canvas's size: sized first, it is made once.
+    resizeCanvas(request.frame, Size{INT_MAX, INT_MAX});
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
@@ -257,11 +271,11 @@ std::unique_ptr<HostWindow> WebHost::createWindow(const WindowRequest &request,
         return nullptr;
     }
     emscripten_webgl_make_context_current(context);
-    GLint stencil = 0;
-    glGetIntegerv(GL_STENCIL_BITS, &stencil);
-    if (stencil < format.stencilBits) {
+    EmscriptenWebGLContextAttributes granted;
+    emscripten_webgl_get_context_attributes(context, &granted);
+    if (attributes.stencil && !granted.stencil) {
         emscripten_webgl_destroy_context(context);
-        whyNot = "the browser's WebGL 2 context has fewer stencil bits than requested";
+        whyNot = "the browser's WebGL 2 context has no stencil buffer";
         return nullptr;
     }
 
