@@ -34,6 +34,8 @@ function browserArguments() {
     // Nothing but the pages under test: no first-run pages, updates, sync or other traffic.
     '--no-first-run', '--no-default-browser-check', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--disable-extensions',
+    // Shared memory of a container may be small: Chromium's goes to /tmp instead.
+    '--disable-dev-shm-usage',
     // Frames keep coming in a page without focus or on screen.
     '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
     '--disable-backgrounding-occluded-windows',
