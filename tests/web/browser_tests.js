@@ -164,6 +164,15 @@ describe('the example pages', () => {
       await page.close();
     });
   }
+
+  test('tiller-widgets\' "Quit" (glutExit) ends the program: the page says so', async () => {
+    const {page, errors} = await pages.openPage(session, 'tiller-widgets.html');
+    await pages.clickCanvas(page, 60, 22); // the "File" menu opens
+    await pages.clickCanvas(page, 60, 54); // its second entry
+    await pages.waitForEnd(page);
+    assert.deepStrictEqual(errors, []);
+    await page.close();
+  });
 });
 
 describe('the wren-events page', () => {
