@@ -7,7 +7,7 @@
 
 int main(int argc, char **argv) {
     glutInit(&argc, argv);
-    openDemoWindow();
+    if (!openDemoWindow()) return 1; // nothing could be shown
     glutDisplayFunc(redraw);
     glutKeyboardFunc(key);
     glutMouseFunc(mouse);

@@ -4,11 +4,11 @@
 #include "tackle.h"
 #include "wren.h"
 
-void openDemoWindow() {
+bool openDemoWindow() {
     glutInitWindowSize(512, 512);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutInitContextVersion(3, 2);
-    glutCreateWindow("shadow volumes");
+    return glutCreateWindow("shadow volumes") != 0;
 }
 
 void buildScene() {
@@ -26,7 +26,7 @@ unsigned int startSceneForTools(const char *programName, const char *vertexShade
     char *argv[] = {const_cast<char *>(programName), nullptr};
     int argc = 1;
     glutInit(&argc, argv);
-    openDemoWindow();
+    if (!openDemoWindow()) return 0;
     program = loadShaders(vertexShader, fragmentShader);
     buildScene();
     return program;

@@ -41,14 +41,15 @@ extern mat4 projectionMatrix;
 // ---- Start-up, in the order main() performs it ----
 
 // After glutInit: the 512 x 512 window "shadow volumes" with a 3.2 core context with depth and
-// stencil, left current.
-void openDemoWindow();
+// stencil, left current. False when no window could be made (wren said why).
+bool openDemoWindow();
 // With the scene program loaded and current: camera, GL baseline, static models, floor texture,
 // radio buttons, occluder record and the first shadow volume, in that order.
 void buildScene();
 
 // The demo's window and scene without its callbacks and event loop, with the shaders read from
-// the given files (for tests and benchmarks). Returns the scene program, 0 when it did not load.
+// the given files (for tests and benchmarks). Returns the scene program, 0 when it did not load
+// or no window could be made.
 unsigned int startSceneForTools(const char *programName, const char *vertexShader,
                                 const char *fragmentShader);
 

@@ -184,7 +184,8 @@ public:
 
     // Size of the drawing area, in pixels.
     virtual Size viewSize() const = 0;
-    // The drawing area's rectangle on the screen (top-left origin).
+    // The drawing area's rectangle on the screen (top-left origin). A host that cannot learn
+    // its position (Wayland, a browser) answers the last position asked for, with the size.
     virtual Rect frame() const = 0;
     // Moves and resizes the drawing area, within the bounds createWindow set. A host that
     // cannot place windows keeps the position and applies the size.
@@ -227,7 +228,8 @@ public:
 
     // Runs the event loop. The host delivers its events one at a time through WindowEvents and
     // stops as soon as loopRunning() answers false. Whenever no event is waiting it calls
-    // doDueWork() and waits for the next event at most as long as that answers.
+    // doDueWork() and waits for the next event at most as long as that answers (less when the
+    // host has timers of its own, such as key repeat on Wayland, which it serves in the wait).
     //  - untilStopped true (glutMainLoop): until loopRunning() is false. A host whose loop
     //    cannot block (a browser) calls doDueWork once per display frame instead (its input
     //    arrives through its own callbacks between frames), stops calling it once loopRunning()

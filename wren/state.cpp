@@ -4,7 +4,11 @@ namespace wren {
 
 int gWindowInitWidth = 400, gWindowInitHeight = 400;
 int gWindowInitPositionX = 30, gWindowInitPositionY = 60;
-char gTitle[kTitleCapacity] = "Wren window";
+// Written once for both: an array cannot be initialised from another one.
+#define WREN_INITIAL_TITLE "Wren window"
+const char kInitialTitle[] = WREN_INITIAL_TITLE;
+char gTitle[kTitleCapacity] = WREN_INITIAL_TITLE;
+#undef WREN_INITIAL_TITLE
 char gRunning = 1;
 
 DisplayFunc gDisplay = nullptr;

@@ -19,6 +19,7 @@ using MouseFunc = void (*)(int, int, int, int);
 using MotionFunc = void (*)(int, int);
 
 constexpr int kTitleCapacity = 255;
+extern const char kInitialTitle[]; // "Wren window", gTitle's value at start-up
 
 // Next window's content size and position (top-left corner, from the screen's top-left).
 extern int gWindowInitWidth, gWindowInitHeight;

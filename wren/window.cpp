@@ -20,6 +20,10 @@ std::string wren::testing::savedTitle() {
     return gTitle;
 }
 
+void wren::testing::resetSavedTitle() {
+    std::strcpy(gTitle, kInitialTitle);
+}
+
 extern "C" {
 
 void glutInit(int *, char **) {

@@ -73,7 +73,12 @@ void glutInitContextVersion(int major, int minor);
 // made (no display, no GLX, no suitable visual, no 3.2 core context: said on stderr).
 int glutCreateWindow(const char *title);
 
+// The layer makes the context current, calls the display callback and then presents (swaps)
+// the frame itself: a display callback need not call glutSwapBuffers.
 void glutDisplayFunc(void (*func)(void));
+// Called once when glutMainLoop starts and after every resize. On a resize the layer first sets
+// the viewport to the whole window and prints "Resize to <width> <height>\n" (printf's %f) on
+// standard output.
 void glutReshapeFunc(void (*func)(int width, int height));
 void glutKeyboardFunc(void (*func)(unsigned char key, int x, int y));
 void glutKeyboardUpFunc(void (*func)(unsigned char key, int x, int y));
@@ -86,16 +91,17 @@ void glutPassiveMotionFunc(void (*func)(int x, int y));
 void glutMainLoop(void);
 void glutCheckEvents(void);
 void glutPostRedisplay(void);
-void glutSwapBuffers(void);
+void glutSwapBuffers(void); // does nothing: the frame is presented after the display callback
 void glutRepeatingTimer(int millis);
 int glutGet(int query);
+// UTF-8: ill-formed bytes are shown as U+FFFD, and a title is cut at 64 KiB.
 void glutSetWindowTitle(const char *title);
 void glutExit(void);
 
 char glutKeyIsDown(unsigned char c);
 char glutMouseIsDown(unsigned char c);
 
-void glutWarpPointer(int x, int y);
+void glutWarpPointer(int x, int y); // no effect where the window system cannot move the pointer
 void glutShowCursor(void);
 void glutHideCursor(void);
 void glutFullScreen(void);
@@ -103,7 +109,7 @@ void glutExitFullScreen(void);
 void glutToggleFullScreen(void);
 
 // Start-up services, both called by glutInit.
-void CreateMenu(void); // installs the application menu ("Quit", "Hide")
+void CreateMenu(void); // the application menu's keys: Control-Q ends the loop, Control-H hides
 void home(void);       // makes the directory holding the program the working directory
 
 #ifdef __cplusplus

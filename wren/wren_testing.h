@@ -23,6 +23,9 @@ namespace testing {
 
 // The title full screen applies again when it ends (the last glutSetWindowTitle one).
 std::string savedTitle();
+// Back to the title a program starts with ("Wren window"), as if glutSetWindowTitle had never
+// been called.
+void resetSavedTitle();
 
 } // namespace testing
 

@@ -113,7 +113,7 @@ int main(int argc, char **argv) {
     glutInit(&argc, argv);
     glutInitWindowSize(720, 420);
     glutInitContextVersion(3, 2);
-    glutCreateWindow("Umbrix shapes");
+    if (!glutCreateWindow("Umbrix shapes")) return 1; // nothing could be shown
     glutDisplayFunc(display);
     glutKeyboardFunc(keyboard);
     glutMouseFunc(mouse);

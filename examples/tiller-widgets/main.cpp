@@ -70,7 +70,7 @@ void buildPanel() {
 int main(int argc, char **argv) {
     glutInit(&argc, argv);
     glutInitWindowSize(480, 360);
-    glutCreateWindow("tiller widgets");
+    if (!glutCreateWindow("tiller widgets")) return 1; // nothing could be shown
     glutDisplayFunc(display);
     glutMouseFunc(mouse);
     glutMotionFunc(drag);

@@ -71,7 +71,7 @@ void passive(int x, int y) {
 int main(int argc, char **argv) {
     glutInit(&argc, argv);
     glutInitWindowSize(480, 360);
-    glutCreateWindow("wren events");
+    if (!glutCreateWindow("wren events")) return 1; // nothing could be shown
     glutSetWindowTitle("wren events");
     std::printf("OpenGL %s on %s\n", reinterpret_cast<const char *>(glGetString(GL_VERSION)),
                 reinterpret_cast<const char *>(glGetString(GL_RENDERER)));

@@ -49,10 +49,14 @@ void WrenWindowTest::SetUpTestSuite() {
     char name[] = "wren_test";
     char *argv[] = {name, nullptr};
     glutInit(&argc, argv);
-    glutInitWindowSize(kWidth, kHeight);
+    driver = new XDriver;
+    openWindow();
+}
+
+void WrenWindowTest::openWindow(int width, int height) {
+    glutInitWindowSize(width, height);
     glutCreateWindow("shadow volumes");
     registerRecordingCallbacks();
-    driver = new XDriver;
     window = driver->wrenWindow();
 }
 

@@ -33,6 +33,8 @@ protected:
 
     // glutInit, a kWidth x kHeight window, recording callbacks; once per executable.
     static void SetUpTestSuite();
+    // A further window, which becomes the one the layer addresses and `window`.
+    static void openWindow(int width = kWidth, int height = kHeight);
     void SetUp() override;
 
     // Pumps events until the list holds `count` calls of this kind.

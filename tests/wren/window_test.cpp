@@ -1,17 +1,33 @@
 // Resizing, full screen with the title rule, titles, pointer warping and cursor visibility.
+// Every test gets a window of its own, with the layer's title and full-screen state as a program
+// starts with them.
 #include "window_fixture.h"
 
 #include "wren_testing.h"
 #include "umbrix_test_support.h"
 
+#include <X11/Xatom.h>
 #include <X11/extensions/Xfixes.h>
 
+#include <climits>
 #include <string>
 
 namespace wren_test {
 namespace {
 
-using WrenWindow = WrenWindowTest;
+class WrenWindow : public WrenWindowTest {
+protected:
+    void SetUp() override {
+        WrenWindowTest::SetUp();
+        glutExitFullScreen();
+        glutShowCursor();
+        wren::testing::resetSavedTitle();
+        openWindow();
+        ASSERT_NE(window, 0u);
+        runEventsFor(window, 20); // mapped and drawn once
+        calls.clear();
+    }
+};
 
 int viewportSeen[4] = {};
 
@@ -29,7 +45,6 @@ bool sameFrame(const XDriver::Geometry &a, const XDriver::Geometry &b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
-// Full screen first: it relies on no title having been set yet.
 TEST_F(WrenWindow, FullScreenCoversTheScreenIsIdempotentAndRestoresFrameAndTitle) {
     EXPECT_EQ(driver->textProperty(window, "WM_NAME"), "shadow volumes");
     const XDriver::Geometry before = frameOf(*driver, window);
@@ -108,10 +123,6 @@ TEST_F(WrenWindow, ResizePrintsItsLineSetsTheViewportAndCallsReshape) {
     ASSERT_TRUE(waitFor(Call::Reshape));
     runEventsFor(window, 100);
     EXPECT_EQ(countOf(Call::Reshape), 1);
-    XMoveWindow(driver->display(), window, 30, 60);
-    driver->sync();
-    runEventsFor(window, 50);
-    registerRecordingCallbacks();
 }
 
 TEST_F(WrenWindow, SetWindowTitleSetsBothNamesAndKeepsAtMost254Characters) {
@@ -155,6 +166,69 @@ TEST_F(WrenWindow, WarpPutsThePointerAtViewPoints) {
     ASSERT_TRUE(pumpUntil(*driver, window, [] {
         return !calls.empty() && calls.back() == Call{Call::Passive, 33, 44};
     }));
+}
+
+// The whole property, however long (the driver reads only the first 4 KiB).
+std::string wholeProperty(Display *display, Window window, const char *name) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char *data = nullptr;
+    std::string text;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, LONG_MAX / 4,
+                           False, AnyPropertyType, &type, &format, &count, &remaining,
+                           &data) == Success &&
+        data && format == 8) {
+        text.assign(reinterpret_cast<const char *>(data), count);
+    }
+    if (data) XFree(data);
+    return text;
+}
+
+TEST_F(WrenWindow, HugeTitlesAreCutAndOnlyValidUtf8IsSent) {
+    Display *d = driver->display();
+    // 20 MB: more than an X server takes in one request. Cut to 64 KiB, at a character.
+    std::string huge(20 * 1024 * 1024, 'x');
+    huge[65535] = '\xC3'; // a two-byte character across the cut is left out whole
+    huge[65536] = '\xBC';
+    glutSetWindowTitle(huge.c_str());
+    driver->sync();
+    EXPECT_EQ(wholeProperty(d, window, "_NET_WM_NAME"), std::string(65535, 'x'));
+    EXPECT_EQ(wholeProperty(d, window, "WM_NAME"), std::string(65535, 'x'));
+
+    // Stray continuation bytes, an overlong NUL, a surrogate and bytes that never occur.
+    glutSetWindowTitle("a\x80"
+                       "b\xC0\x80"
+                       "c\xED\xA0\x80"
+                       "d\xFF");
+    driver->sync();
+    const std::string r = "\xEF\xBF\xBD"; // U+FFFD
+    EXPECT_EQ(wholeProperty(d, window, "_NET_WM_NAME"),
+              "a" + r + "b" + r + r + "c" + r + r + r + "d" + r);
+    EXPECT_EQ(wholeProperty(d, window, "WM_NAME"), "a?b??c???d?");
+}
+
+// Positions and pointer targets far outside anything a screen has are brought into range
+// (the conversions would overflow otherwise).
+TEST_F(WrenWindow, ExtremePositionsAndWarpTargetsAreBroughtIntoRange) {
+    glutInitWindowPosition(INT_MIN, INT_MIN);
+    openWindow();
+    glutInitWindowPosition(30, 60);
+    const XDriver::Geometry far = frameOf(*driver, window);
+    EXPECT_EQ(far.x, -32768);
+    EXPECT_EQ(far.y, -32768);
+
+    openWindow();
+    Display *d = driver->display();
+    int px = -1, py = -1;
+    glutWarpPointer(INT_MAX, INT_MAX);
+    driver->pointer(px, py);
+    EXPECT_EQ(px, DisplayWidth(d, DefaultScreen(d)) - 1);
+    EXPECT_EQ(py, DisplayHeight(d, DefaultScreen(d)) - 1);
+    glutWarpPointer(INT_MIN, INT_MIN);
+    driver->pointer(px, py);
+    EXPECT_EQ(px, 0);
+    EXPECT_EQ(py, 0);
 }
 
 // True when the pointer currently shows an image with any visible pixel.
