@@ -27,12 +27,6 @@ EM_JS(void, wren_web_canvas_point,
           HEAPF64[(point >> 3) + 1] = (clientY - rect.top) * scaleY;
       });
 
-EM_JS(void, wren_web_canvas_rect, (const char *canvasSelector, double *rect), {
-    var box = document.querySelector(UTF8ToString(canvasSelector)).getBoundingClientRect();
-    HEAPF64[rect >> 3] = box.left;
-    HEAPF64[(rect >> 3) + 1] = box.top;
-});
-
 // The canvas takes the keyboard when shown and when clicked.
 EM_JS(void, wren_web_focus_canvas, (const char *canvasSelector), {
     var canvas = document.querySelector(UTF8ToString(canvasSelector));
@@ -154,8 +148,9 @@ EM_BOOL onMouseMove(int, const EmscriptenMouseEvent *event, void *userData) {
 
 } // namespace
 
-WebWindow::WebWindow(WebHost &host, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, WindowEvents &events)
-    : host_(host), context_(context), events_(events) {}
+WebWindow::WebWindow(WebHost &host, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, WindowEvents &events,
+                     Point position)
+    : host_(host), context_(context), events_(events), position_(position) {}
 
 WebWindow::~WebWindow() {
     host_.forget(this);
@@ -166,16 +161,18 @@ Size WebWindow::viewSize() const {
     return canvasSize();
 }
 
+// A page cannot learn where on the screen its canvas is: the position is the one last asked
+// for, the size the canvas's own.
 Rect WebWindow::frame() const {
-    double corner[2] = {0, 0};
-    wren_web_canvas_rect(kCanvas, corner);
     const Size size = canvasSize();
-    return Rect{corner[0], corner[1], size.width, size.height};
+    return Rect{position_.x, position_.y, size.width, size.height};
 }
 
 // The page places the canvas; only its size is the program's.
 void WebWindow::setFrame(const Rect &frame) {
-    if (!closed_) resizeCanvas(frame, largestDrawableSize());
+    if (closed_) return;
+    position_ = Point{frame.x, frame.y};
+    resizeCanvas(frame, largestDrawableSize());
 }
 
 void WebWindow::setTitle(const std::string &utf8) {
@@ -279,7 +276,8 @@ std::unique_ptr<HostWindow> WebHost::createWindow(const WindowRequest &request,
         return nullptr;
     }
 
-    auto window = std::make_unique<WebWindow>(*this, context, events);
+    auto window = std::make_unique<WebWindow>(*this, context, events,
+                                              Point{request.frame.x, request.frame.y});
     window_ = window.get();
     window->setFrame(request.frame);
     window->setTitle(request.title);

@@ -27,7 +27,8 @@ class WebHost;
 
 class WebWindow : public HostWindow {
 public:
-    WebWindow(WebHost &host, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, WindowEvents &events);
+    WebWindow(WebHost &host, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, WindowEvents &events,
+              Point position);
     ~WebWindow() override;
 
     Size viewSize() const override;
@@ -57,6 +58,7 @@ private:
     WebHost &host_;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
     WindowEvents &events_;
+    Point position_; // the last position asked for
     bool closed_ = false;
 };
 
