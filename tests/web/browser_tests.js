@@ -55,14 +55,15 @@ after(async () => {
 });
 
 const sameFrame = (comparison) => comparison.sameSize && comparison.offEdge <= kOffEdgeAllowance &&
-    comparison.over <= kDifferingShare * 512 * 512 && comparison.meanDifference < kMeanTolerance;
+    comparison.over <= kDifferingShare * comparison.pixels &&
+    comparison.meanDifference < kMeanTolerance;
 
 const describeComparison = (comparison) =>
     `${comparison.over} pixels differ by more than ${kChannelTolerance} levels, ` +
     `${comparison.offEdge} of them away from edges (mean difference ` +
     `${comparison.meanDifference.toFixed(2)})`;
 
-const nativeFrame = (mode) => fs.readFileSync(path.join(nativeFolder, `${mode.name}.png`));
+const nativeFrame = (name) => fs.readFileSync(path.join(nativeFolder, `${name}.png`));
 
 describe('the demo page', () => {
   let demo;
@@ -82,11 +83,11 @@ describe('the demo page', () => {
       await pages.andNextFrame(demo.page,
                                () => pages.clickCanvas(demo.page, kButtonX, mode.buttonY));
       const canvas = await canvasPng(demo.page);
-      const same = await frames.compare(canvas, nativeFrame(mode), kChannelTolerance, kEdgeContrast);
+      const same = await frames.compare(canvas, nativeFrame(mode.name), kChannelTolerance, kEdgeContrast);
       assert.ok(sameFrame(same), `${mode.name}: ${describeComparison(same)}`);
       // The tolerance tells the modes apart: the frame is not the one of the mode before.
       const other = kModes[(index + kModes.length - 1) % kModes.length];
-      const differs = await frames.compare(canvas, nativeFrame(other), kChannelTolerance,
+      const differs = await frames.compare(canvas, nativeFrame(other.name), kChannelTolerance,
                                            kEdgeContrast);
       assert.ok(!sameFrame(differs), `${mode.name} passes for ${other.name}`);
     }
@@ -165,8 +166,12 @@ describe('the example pages', () => {
     });
   }
 
-  test('tiller-widgets\' "Quit" (glutExit) ends the program: the page says so', async () => {
+  test('tiller-widgets draws the native program\'s frame; its "Quit" (glutExit) ends it',
+       async () => {
     const {page, errors} = await pages.openPage(session, 'tiller-widgets.html');
+    const same = await frames.compare(await canvasPng(page), nativeFrame('tiller-widgets'),
+                                      kChannelTolerance, kEdgeContrast);
+    assert.ok(sameFrame(same), `tiller-widgets: ${describeComparison(same)}`);
     await pages.clickCanvas(page, 60, 22); // the "File" menu opens
     await pages.clickCanvas(page, 60, 54); // its second entry
     await pages.waitForEnd(page);

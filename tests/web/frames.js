@@ -25,7 +25,7 @@ async function openFrameReader(browser) {
   const page = await browser.newPage();
   await page.evaluate(installDecoder);
   return {
-    // Channel by channel (red, green, blue), `reference` second: {sameSize, maxDifference,
+    // Channel by channel (red, green, blue), `reference` second: {sameSize, pixels, maxDifference,
     // meanDifference, over: pixels with a channel differing by more than threshold, offEdge:
     // those of them not near an edge of the reference (no channel varies by more than
     // edgeContrast within two pixels of them)}.
@@ -34,7 +34,8 @@ async function openFrameReader(browser) {
           const [first, second] = [await decodePng(dataA), await decodePng(dataB)];
           const {width, height} = second;
           const result = {sameSize: first.width === width && first.height === height,
-                          maxDifference: 0, meanDifference: 0, over: 0, offEdge: 0};
+                          pixels: width * height, maxDifference: 0, meanDifference: 0, over: 0,
+                          offEdge: 0};
           if (!result.sameSize) return result;
           const radius = 2; // a multisampled edge blurs over two pixels
           const onEdge = (x, y) => {
