@@ -3,6 +3,7 @@
 #include "web_page.h"
 
 #include <climits>
+#include <cstring>
 #include <emscripten/emscripten.h>
 
 namespace wren {

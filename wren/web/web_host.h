@@ -1,13 +1,13 @@
-// The browser host of the layer: one window, the page's canvas, with a WebGL 2 context; the
-// canvas's input events queued and handed to the layer from the event loop, which runs through
-// the browser's frame callback.
+// The browser host of the layer: one window, the page's canvas, with a WebGL 2 context. The
+// canvas's input events are queued by their callbacks and handed to the layer by the event
+// loop, which waits for the browser's frames inside the program's call stack (Asyncify): so the
+// program's callbacks, and an exit() in one of them, run on main's stack as on the desktop.
 #pragma once
 
 #include "../host.h"
 
 #include <emscripten/html5.h>
 
-#include <cstring>
 #include <deque>
 #include <variant>
 
@@ -52,7 +52,6 @@ public:
 
     // Delivery from the host's loop.
     void deliver(const InputEvent &event);
-    bool closed() const { return closed_; }
 
 private:
     WebHost &host_;

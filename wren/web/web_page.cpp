@@ -1,12 +1,14 @@
+// The browser host's JavaScript side (EM_JS): the frame wait, the page's title, cursor, full
+// screen, frame count and end of the loop.
 #include "web_page.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdlib>
 
-// The frame wait wakes the program from the browser's frame callback. exit()
-// called by the program while it runs there ends it by an ExitStatus exception, which is caught
-// here so that it does not surface as a page error: the runtime has already reported the exit.
+// The frame wait wakes the program from the browser's frame callback. An exit() of the program
+// while it runs there ends it by an ExitStatus exception, caught here so that it does not
+// surface as a page error: the runtime has already reported the exit (Module.onExit).
 EM_JS(void, wren_web_wait_for_frame, (), {
     Asyncify.handleSleep(function(wakeUp) {
         requestAnimationFrame(function() {
@@ -32,7 +34,6 @@ EM_JS(void, wren_web_note_frame, (), {
 });
 
 EM_JS(void, wren_web_note_loop_ended, (), {
-    window.umbrixLoopEnded = true;
     if (Module['onLoopEnded']) Module['onLoopEnded']();
 });
 
