@@ -210,8 +210,15 @@ describe('the wren-events page', () => {
     for (const [keys, code, modifiers] of [
       [['ArrowLeft'], 28, ''], [['ArrowUp'], 29, ''], [['ArrowRight'], 30, ''],
       [['ArrowDown'], 31, ''], [['Enter'], 13, ''], [['KeyA'], 97, ''],
-      [['Shift', 'KeyA'], 65, ' shift'], [['F1'], 1, ''], [['F7'], 7, ''], [['F8'], 100, ''],
-      [['F12'], 111, ''], [['Control', 'KeyA'], 1, ' control'],
+      [['Shift', 'KeyA'], 65, ' shift'], [['Control', 'KeyA'], 1, ' control'],
+      [['Digit1'], 49, ''], [['Shift', 'Digit1'], 33, ' shift'], [['Space'], 32, ''],
+      [['Tab'], 9, ''], [['Shift', 'Tab'], 25, ' shift'], [['Backspace'], 127, ''],
+      [['Delete'], 26, ''], [['Home'], 24, ''], [['End'], 25, ''], [['PageUp'], 22, ''],
+      [['PageDown'], 23, ''],
+      // F1-F7 have codes of their own, the others their reference key codes (F5 and F11 are
+      // left out: the browser reloads and goes full screen on them).
+      [['F1'], 1, ''], [['F2'], 2, ''], [['F7'], 7, ''], [['F8'], 100, ''], [['F9'], 101, ''],
+      [['F10'], 109, ''], [['F12'], 111, ''],
     ]) {
       for (const key of keys) await page.keyboard.down(key);
       for (const key of keys.slice().reverse()) await page.keyboard.up(key);
