@@ -4,8 +4,13 @@
 set(UMBRIX_SCRIPTS_DIR ${PROJECT_SOURCE_DIR}/scripts)
 
 # OpenGL for every module: core-profile prototypes come straight from libGL (GLVND), no loader.
+# In the browser build WebGL 2 stands in, behind a small compatibility layer (web/gl).
 add_library(umbrix_gl INTERFACE)
-target_link_libraries(umbrix_gl INTERFACE OpenGL::GL)
+if(EMSCRIPTEN)
+    target_link_libraries(umbrix_gl INTERFACE umbrix_webgl) # defined at the end of this file
+else()
+    target_link_libraries(umbrix_gl INTERFACE OpenGL::GL)
+endif()
 target_compile_definitions(umbrix_gl INTERFACE GL_GLEXT_PROTOTYPES)
 set_target_properties(umbrix_gl PROPERTIES EXPORT_NAME gl)
 add_library(Umbrix::gl ALIAS umbrix_gl)
@@ -115,3 +120,7 @@ function(umbrix_bench name)
     endif()
     umbrix_warnings(${name})
 endfunction()
+
+if(EMSCRIPTEN)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/web/gl ${PROJECT_BINARY_DIR}/web-gl)
+endif()

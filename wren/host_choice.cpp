@@ -22,6 +22,9 @@ const HostFactory kHosts[] = {
 #ifdef WREN_HAVE_WAYLAND
     {"wayland", createWaylandHost},
 #endif
+#ifdef WREN_HAVE_WEB
+    {"web", createWebHost},
+#endif
 };
 
 std::unique_ptr<Host> chooseHost() {

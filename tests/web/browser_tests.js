@@ -1,0 +1,264 @@
+// The web pages in a real browser: node browser_tests.js PAGES_FOLDER NATIVE_FRAMES_FOLDER
+// The demo loads cleanly, its four render modes (chosen by real clicks on its radio buttons)
+// draw the native program's frames, the arrow keys move the shadow and Escape ends it; the
+// example pages load and draw, and the window layer delivers X11's codes and coordinates.
+'use strict';
+const assert = require('node:assert');
+const fs = require('node:fs');
+const path = require('node:path');
+const {after, before, describe, test} = require('node:test');
+
+const {openBrowser} = require('./browser.js');
+const {canvasPng, openFrameReader} = require('./frames.js');
+const pages = require('./pages.js');
+
+const [pagesFolder, nativeFolder] = process.argv.slice(2);
+if (!pagesFolder || !nativeFolder) {
+  console.error('usage: browser_tests.js PAGES_FOLDER NATIVE_FRAMES_FOLDER');
+  process.exit(2);
+}
+
+// The four radio buttons stand in one column at the panel's top left, 20 pixels apart (the
+// screenshot tool clicks the same points in the native window).
+const kModes = [
+  {name: 'no-shadows', buttonY: 32},
+  {name: 'no-light', buttonY: 52},
+  {name: 'volume', buttonY: 72},
+  {name: 'shadow', buttonY: 92},
+];
+const kButtonX = 28;
+
+// Native frames come from Mesa's llvmpipe, the browser's from SwiftShader with 4x multisampling.
+// The same geometry goes through the same shaders in 32-bit floats; measured, the shading inside
+// surfaces agrees within 2 levels, and what differs more lies on the silhouettes, where the two
+// resolve partly covered pixels differently (about 0.3 % of the frame, up to 190 levels). So a
+// pixel may differ by kChannelTolerance levels; beyond that it must lie near an edge of the
+// native frame (a neighbour within two pixels differs from it by more than kEdgeContrast), save
+// kOffEdgeAllowance pixels where two low-contrast edges meet (measured: at most 6); and at most
+// kDifferingShare of the frame may differ beyond kChannelTolerance. A wrong mode, a missing or
+// misplaced shadow or a shifted shape changes thousands of pixels away from the edges.
+const kChannelTolerance = 8;
+const kEdgeContrast = 8;
+const kOffEdgeAllowance = 16;
+const kDifferingShare = 0.01;
+const kMeanTolerance = 1.0;
+
+let session, frames;
+
+before(async () => {
+  session = await openBrowser(pagesFolder);
+  frames = await openFrameReader(session.browser);
+});
+
+after(async () => {
+  if (session) await session.close();
+});
+
+const sameFrame = (comparison) => comparison.sameSize && comparison.offEdge <= kOffEdgeAllowance &&
+    comparison.over <= kDifferingShare * comparison.pixels &&
+    comparison.meanDifference < kMeanTolerance;
+
+const describeComparison = (comparison) =>
+    `${comparison.over} pixels differ by more than ${kChannelTolerance} levels, ` +
+    `${comparison.offEdge} of them away from edges (mean difference ` +
+    `${comparison.meanDifference.toFixed(2)})`;
+
+const nativeFrame = (name) => fs.readFileSync(path.join(nativeFolder, `${name}.png`));
+
+describe('the demo page', () => {
+  let demo;
+  before(async () => {
+    demo = await pages.openPage(session, 'umbrix.html');
+  });
+
+  test('loads without errors, as the 512 x 512 window titled "shadow volumes"', async () => {
+    assert.deepStrictEqual(demo.errors, []);
+    assert.strictEqual(await demo.page.title(), 'shadow volumes');
+    assert.deepStrictEqual(await frames.size(await canvasPng(demo.page)), [512, 512]);
+  });
+
+  test('clicks on the radio buttons select the modes, drawn as the native program does',
+       async () => {
+    for (const [index, mode] of kModes.entries()) {
+      await pages.andNextFrame(demo.page,
+                               () => pages.clickCanvas(demo.page, kButtonX, mode.buttonY));
+      const canvas = await canvasPng(demo.page);
+      const same = await frames.compare(canvas, nativeFrame(mode.name), kChannelTolerance, kEdgeContrast);
+      assert.ok(sameFrame(same), `${mode.name}: ${describeComparison(same)}`);
+      // The tolerance tells the modes apart: the frame is not the one of the mode before.
+      const other = kModes[(index + kModes.length - 1) % kModes.length];
+      const differs = await frames.compare(canvas, nativeFrame(other.name), kChannelTolerance,
+                                           kEdgeContrast);
+      assert.ok(!sameFrame(differs), `${mode.name} passes for ${other.name}`);
+    }
+    assert.deepStrictEqual(demo.errors, []);
+  });
+
+  test('arrow keys move the shadow, and back', async () => {
+    const start = await canvasPng(demo.page);
+    const press = async (key, times) => {
+      for (let i = 0; i < times; ++i)
+        await pages.andNextFrame(demo.page, () => demo.page.keyboard.press(key));
+    };
+    await press('ArrowLeft', 6);
+    await press('ArrowDown', 4);
+    const moved = await frames.compare(await canvasPng(demo.page), start, kChannelTolerance);
+    // The triangle moves 3 units left and 2 down; its shadow on the back wall, far larger,
+    // moves by many pixels.
+    assert.ok(moved.over > 2000, `only ${moved.over} pixels changed after the arrow keys`);
+    await press('ArrowRight', 6);
+    await press('ArrowUp', 4);
+    const back = await frames.compare(await canvasPng(demo.page), start, 0);
+    assert.strictEqual(back.over, 0, 'the frame differs after moving back');
+    assert.deepStrictEqual(demo.errors, []);
+  });
+
+  test('many redisplays within one frame give one display call', async () => {
+    // Twenty key presses in one task of the page, before its next frame: each asks for a
+    // redisplay (the demo rebuilds the shadow volume on any key).
+    const before = await pages.framesDrawn(demo.page);
+    await demo.page.evaluate(() => {
+      const canvas = document.querySelector('#canvas');
+      for (let i = 0; i < 20; ++i) {
+        for (const type of ['keydown', 'keyup'])
+          canvas.dispatchEvent(new KeyboardEvent(type, {key: 'x', code: 'KeyX', bubbles: true}));
+      }
+    });
+    await pages.nextFrame(demo.page, before);
+    await demo.page.evaluate(() => new Promise((resolve) => {
+      requestAnimationFrame(() => requestAnimationFrame(() => resolve()));
+    }));
+    assert.strictEqual(await pages.framesDrawn(demo.page), before + 1);
+  });
+
+  test('Escape ends the program: the page says so and drawing stops', async () => {
+    await demo.page.keyboard.press('Escape');
+    await pages.waitForEnd(demo.page);
+    const count = await pages.framesDrawn(demo.page);
+    await demo.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 300)));
+    assert.strictEqual(await pages.framesDrawn(demo.page), count);
+    assert.deepStrictEqual(demo.errors, []);
+    await demo.page.close();
+  });
+});
+
+describe('the example pages', () => {
+  // Each draws something of its own: shaded shapes, a panel with a colour palette; a blank or
+  // merely cleared canvas has a colour or two.
+  const kLeastColours = 50;
+  for (const [name, title, animated] of [['shapes.html', 'Umbrix shapes', true],
+                                         ['tiller-widgets.html', 'tiller widgets', false]]) {
+    test(`${name} loads and draws`, async () => {
+      const {page, errors} = await pages.openPage(session, name);
+      const colours = await frames.distinctColours(await canvasPng(page));
+      assert.ok(colours >= kLeastColours, `${name} shows only ${colours} colours`);
+      assert.strictEqual(await page.title(), title);
+      if (animated) {
+        // Its repeating timer (16 ms) asks for a frame at every tick: about one per display
+        // frame of the browser (60 a second here), never more.
+        const count = await pages.framesDrawn(page);
+        await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 1000)));
+        const drawn = await pages.framesDrawn(page) - count;
+        assert.ok(drawn >= 20 && drawn <= 65, `${drawn} frames in a second`);
+      }
+      assert.deepStrictEqual(errors, []);
+      await page.close();
+    });
+  }
+
+  test('tiller-widgets draws the native program\'s frame; its "Quit" (glutExit) ends it',
+       async () => {
+    const {page, errors} = await pages.openPage(session, 'tiller-widgets.html');
+    const same = await frames.compare(await canvasPng(page), nativeFrame('tiller-widgets'),
+                                      kChannelTolerance, kEdgeContrast);
+    assert.ok(sameFrame(same), `tiller-widgets: ${describeComparison(same)}`);
+    await pages.clickCanvas(page, 60, 22); // the "File" menu opens
+    await pages.clickCanvas(page, 60, 54); // its second entry
+    await pages.waitForEnd(page);
+    assert.deepStrictEqual(errors, []);
+    await page.close();
+  });
+});
+
+describe('the wren-events page', () => {
+  let events;
+  before(async () => {
+    events = await pages.openPage(session, 'wren-events.html');
+    await pages.waitForOutput(events.page, 'reshape 480 x 360');
+  });
+
+  test('draws its clear colour and prints X11\'s key codes, buttons and coordinates', async () => {
+    const {page} = events;
+    assert.deepStrictEqual(await frames.colours(await canvasPng(page), [[240, 180]]),
+                           [[51, 64, 89]]);
+
+    // Buttons: left 0, middle 1, right 2; mouse callbacks count y down from the top.
+    await pages.clickCanvas(page, 100, 50);
+    await pages.waitForOutput(page, 'mouse button 0 up at 100, 50');
+    const [mx, my] = await pages.canvasPoint(page, 30, 300);
+    await page.mouse.click(mx, my, {button: 'middle'});
+    await pages.waitForOutput(page, 'mouse button 1 up at 30, 300');
+    await page.mouse.click(mx, my, {button: 'right'});
+    await pages.waitForOutput(page, 'mouse button 2 up at 30, 300');
+    // Passive motion: view coordinates, and the window's (y up from the bottom).
+    const [px, py] = await pages.canvasPoint(page, 200, 100);
+    await page.mouse.move(px, py);
+    await pages.waitForOutput(page, 'move to 200, 100 (window 200, 260)');
+
+    // Keys, with the pointer at (200, 100): keyboard callbacks use window coordinates.
+    const at = 'at 200, 260';
+    for (const [keys, code, modifiers] of [
+      [['ArrowLeft'], 28, ''], [['ArrowUp'], 29, ''], [['ArrowRight'], 30, ''],
+      [['ArrowDown'], 31, ''], [['Enter'], 13, ''], [['KeyA'], 97, ''],
+      [['Shift', 'KeyA'], 65, ' shift'], [['Control', 'KeyA'], 1, ' control'],
+      [['Digit1'], 49, ''], [['Shift', 'Digit1'], 33, ' shift'], [['Space'], 32, ''],
+      [['Tab'], 9, ''], [['Shift', 'Tab'], 25, ' shift'], [['Backspace'], 127, ''],
+      [['Delete'], 26, ''], [['Home'], 24, ''], [['End'], 25, ''], [['PageUp'], 22, ''],
+      [['PageDown'], 23, ''],
+      // F1-F7 have codes of their own, the others their reference key codes (F5 and F11 are
+      // left out: the browser reloads and goes full screen on them).
+      [['F1'], 1, ''], [['F2'], 2, ''], [['F7'], 7, ''], [['F8'], 100, ''], [['F9'], 101, ''],
+      [['F10'], 109, ''], [['F12'], 111, ''],
+    ]) {
+      for (const key of keys) await page.keyboard.down(key);
+      for (const key of keys.slice().reverse()) await page.keyboard.up(key);
+      await pages.waitForOutput(page, `key ${String(code).padStart(3)} ${at}${modifiers}\n`);
+      await pages.waitForOutput(page, `key up ${String(code).padStart(3)} ${at}`);
+    }
+    assert.deepStrictEqual(events.errors, []);
+  });
+
+  test('full screen from a key and from the page\'s button, and the hidden pointer', async () => {
+    const {page} = events;
+    const canvasState = () => page.evaluate(() => [
+      document.fullscreenElement === document.querySelector('#canvas'),
+      document.querySelector('#canvas').width, document.querySelector('#canvas').height]);
+    const [screenWidth, screenHeight] = await page.evaluate(() => [screen.width, screen.height]);
+    await page.keyboard.press('KeyF');
+    await pages.waitForOutput(page, `reshape ${screenWidth} x ${screenHeight}`);
+    assert.deepStrictEqual(await canvasState(), [true, screenWidth, screenHeight]);
+    await page.keyboard.press('KeyF');
+    await page.waitForFunction(() => !document.fullscreenElement);
+    assert.deepStrictEqual(await canvasState(), [false, 480, 360]);
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement !== null);
+    await page.keyboard.press('KeyF'); // the canvas has the keyboard again
+    await page.waitForFunction(() => !document.fullscreenElement);
+
+    await page.keyboard.press('KeyC');
+    await page.waitForFunction(() => document.querySelector('#canvas').style.cursor === 'none');
+    await page.keyboard.press('KeyC');
+    await page.waitForFunction(() => document.querySelector('#canvas').style.cursor === '');
+    assert.deepStrictEqual(events.errors, []);
+  });
+
+  test('Control-Q ends the loop, and the program goes on after glutMainLoop', async () => {
+    const {page} = events;
+    await page.keyboard.down('Control');
+    await page.keyboard.press('KeyQ');
+    await page.keyboard.up('Control');
+    await pages.waitForOutput(page, 'loop ended after');
+    await pages.waitForEnd(page);
+    assert.deepStrictEqual(events.errors, []);
+  });
+});

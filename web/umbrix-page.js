@@ -1,0 +1,52 @@
+// What every Umbrix page does around its program: shows its output and state, offers full
+// screen from a button press (a user gesture, as the browser requires) and shows when the
+// program has ended (its event loop stopped, or it exited).
+(function () {
+  'use strict';
+  var canvas = document.getElementById('canvas');
+  var output = document.getElementById('output');
+  var status = document.getElementById('status');
+  var fullScreenButton = document.getElementById('fullscreen');
+  var kKeptLines = 200; // the output keeps the program's latest lines only
+
+  function setStatus(state, text) {
+    status.dataset.state = state;
+    status.textContent = text;
+  }
+
+  function print(text) {
+    var line = document.createTextNode(text + '\n');
+    output.appendChild(line);
+    while (output.childNodes.length > kKeptLines) output.removeChild(output.firstChild);
+    output.scrollTop = output.scrollHeight;
+  }
+
+  function ended(text) {
+    setStatus('ended', text);
+    canvas.classList.add('ended');
+    fullScreenButton.disabled = true;
+  }
+
+  Module.print = print;
+  Module.printErr = print;
+  Module.onRuntimeInitialized = function () {
+    setStatus('running', 'Running');
+    fullScreenButton.disabled = false;
+    canvas.focus();
+  };
+  Module.onExit = function (code) {
+    ended(code === 0 ? 'The program has ended' : 'The program has ended (status ' + code + ')');
+  };
+  Module.onLoopEnded = function () {
+    ended('The program has ended');
+  };
+  Module.onAbort = function (what) {
+    ended('The program stopped: ' + what);
+  };
+
+  canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+  fullScreenButton.addEventListener('click', function () {
+    Module.ccall('glutFullScreen', null, [], []);
+    canvas.focus();
+  });
+})();
