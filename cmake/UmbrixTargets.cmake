@@ -44,6 +44,13 @@ function(umbrix_pkg_requires out)
     set(${out} "${joined}" PARENT_SCOPE)
 endfunction()
 
+# The linker that merges a library's members: WebAssembly objects need wasm-ld.
+if(EMSCRIPTEN)
+    find_program(UMBRIX_MERGE_LINKER NAMES wasm-ld wasm-ld-14 REQUIRED)
+else()
+    set(UMBRIX_MERGE_LINKER ${CMAKE_LINKER})
+endif()
+
 # umbrix_library(<name> SOURCES ... [PUBLIC_HEADERS ...] [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
 function(umbrix_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_HEADERS;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
@@ -57,7 +64,7 @@ function(umbrix_library name)
     # One member holding everything: see MergeArchive.cmake.
     add_custom_command(TARGET ${name} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -DARCHIVE=$<TARGET_FILE:${name}> -DAR=${CMAKE_AR}
-                -DLINKER=${CMAKE_LINKER} -P ${PROJECT_SOURCE_DIR}/cmake/MergeArchive.cmake
+                -DLINKER=${UMBRIX_MERGE_LINKER} -P ${PROJECT_SOURCE_DIR}/cmake/MergeArchive.cmake
         VERBATIM)
 
     install(TARGETS ${name} EXPORT UmbrixTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
