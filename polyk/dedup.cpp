@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <sys/random.h>
 #include <unistd.h>
 
 namespace {
@@ -53,13 +52,12 @@ std::uint64_t nextKeyWord(std::uint64_t &state) {
     return z ^ (z >> 31);
 }
 
-// The system's random source; where it cannot answer, the clock, the process id and an address
-// (randomised by the loader) still make the key differ from run to run.
+// The system's random source (getentropy: the kernel's, or the browser's crypto under
+// Emscripten); where it cannot answer, the clock, the process id and an address (randomised by
+// the loader) still make the key differ from run to run.
 std::uint64_t processSeed() {
     std::uint64_t seed = 0;
-    if (getrandom(&seed, sizeof seed, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof seed)) {
-        return seed;
-    }
+    if (getentropy(&seed, sizeof seed) == 0) return seed;
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     return static_cast<std::uint64_t>(now) ^ (static_cast<std::uint64_t>(getpid()) << 32) ^
            reinterpret_cast<std::uintptr_t>(&seed);
