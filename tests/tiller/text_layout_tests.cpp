@@ -1,6 +1,5 @@
 // Line rules of texts, the numbers of display widgets, and the panel's measured bounds.
 #include "tiller_fixture.h"
-#include "tiller_internal.h"
 
 #include <string>
 #include <vector>
