@@ -17,6 +17,10 @@ namespace {
 
 std::string gProblem; // what the loader said about a program that is not usable
 
+// The problem text starts below the radio buttons, 20 pixels in from the window's left edge and
+// 120 down, and its characters advance 10 pixels, lines 20: so much fits the 512 x 512 window.
+constexpr size_t kProblemColumns = 46, kProblemLines = 19;
+
 // Runs load with standard error written into a temporary file, then writes what was captured to
 // the real standard error and returns it. Without a temporary file nothing is captured.
 template <typename Load> std::string captureStandardError(Load load) {
@@ -105,6 +109,6 @@ const char *sceneProgramProblem() {
 
 void createProblemText() {
     if (gProblem.empty()) return;
-    // The window is 512 pixels wide and the panel starts 20 pixels in; characters advance 10.
-    tlCreateStaticString(-1, -1, fitToWindow(drawable(gProblem), 46, 19).c_str());
+    tlCreateStaticString(-1, -1,
+                         fitToWindow(drawable(gProblem), kProblemColumns, kProblemLines).c_str());
 }

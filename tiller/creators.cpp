@@ -61,7 +61,7 @@ int createStepper(int x, int y, ItemKind kind, int *variable) {
 int tlCreateSlider(int x, int y, int width, float *variable, float min, float max) {
     int index = createKind(x, y, Slider);
     Item &item = *toolkit.items[index];
-    int w = width / 8 * 8;
+    int w = sliderWidth(width) / 8 * 8;
     setHitSize(item, w, 16);
     item.state = (w - 16) / 8;
     item.minValue = min;

@@ -12,7 +12,6 @@ namespace tiller {
 namespace {
 
 constexpr int kImageSize = 128; // pixels across and down
-constexpr int kFirstCode = 32, kLastCode = 159;
 
 template <std::size_t N>
 void writeTable(const GlyphTable<N> &table, int firstCode, unsigned char *image) {

@@ -39,10 +39,10 @@ void SetColor(float r, float g, float b) {
 
 void drawChar(int x, int y, int code) {
     unsigned int glyph = static_cast<unsigned int>(code);
-    if (glyph < 32 || glyph > 159) return; // the font has no cell for it
+    if (glyph < unsigned(kFirstCode) || glyph > unsigned(kLastCode)) return; // no cell for it
     glUniform1i(toolkit.glyphUniforms.x, x);
     glUniform1i(toolkit.glyphUniforms.y, y);
-    glUniform1i(toolkit.glyphUniforms.c, static_cast<int>(glyph) - 32);
+    glUniform1i(toolkit.glyphUniforms.c, static_cast<int>(glyph) - kFirstCode);
     glUniform1f(toolkit.glyphUniforms.charWidth, toolkit.font.charWidth);
     glUniform1f(toolkit.glyphUniforms.charHeight, toolkit.font.charHeight);
     glDrawArrays(GL_TRIANGLES, 0, 6);

@@ -11,6 +11,7 @@ void tlCreateSliderColorGroup(int x, int y, int width, float *r, float *g, float
 }
 
 void tlCreateSliderVec3Group(int x, int y, int width, float *v, float min, float max) {
+    width = tiller::sliderWidth(width);
     for (int i = 0; i < 3; ++i) {
         float *component = v == nullptr ? nullptr : v + i;
         tlCreateSlider(x, y + 20 * i, width, component, min, max);

@@ -117,7 +117,9 @@ struct FontInfo {
 int tlCreateItem(int x, int y);
 // A slider of width pixels (rounded down to a multiple of 8; give 16 or more) editing *variable
 // between min (left end) and max (right end), which should differ. Its rail takes the slider
-// default fill colour.
+// default fill colour. A negative width counts as 0, as in the slider groups below: such a slider,
+// like any narrower than 16, has a knob that does not move and stores min when pressed, and it
+// never reaches left of x.
 int tlCreateSlider(int x, int y, int width, float *variable, float min, float max);
 // Sets the rail colour of the slider at index.
 void tlSetSliderFillColor(int index, float r, float g, float b); // ignores a bad index
@@ -126,10 +128,11 @@ int tlCreateColorBox(int x, int y, float *r, float *g, float *b);
 // As tlCreateColorBox, drawn as a drop.
 int tlCreateColorDrop(int x, int y, float *r, float *g, float *b);
 // A colour drop at (x, y + 20) showing (*r, *g, *b) and, at x + 30, three sliders of width pixels
-// one row apart editing r, g and b from 0 to 1, their rails red, green and blue.
+// (a negative width counts as 0) one row apart editing r, g and b from 0 to 1, their rails red,
+// green and blue.
 void tlCreateSliderColorGroup(int x, int y, int width, float *r, float *g, float *b);
 // Three sliders one row apart editing v[0], v[1], v[2] (such as a vec3's x, y, z) between min and
-// max, each with its value shown 20 pixels right of its end.
+// max, each with its value shown at x + width + 20 (a negative width counts as 0).
 void tlCreateSliderVec3Group(int x, int y, int width, float *v, float min, float max);
 // A check box labelled text toggling *variable between 0 and 1 (any non-zero value shows checked).
 int tlCreateCheckBox(int x, int y, const char *text, int *variable);

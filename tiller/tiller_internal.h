@@ -15,6 +15,15 @@ char *copyText(const char *text);
 // Length of a widget's text, 0 when it has none.
 int textLength(const Item &item);
 
+// The character codes a font has cells for; code c is drawn from cell c - kFirstCode.
+constexpr int kFirstCode = 32, kLastCode = 159;
+
+// The width a slider creator works with: a negative width counts as 0, so that no widget reaches
+// left of its x (hit rectangles and the panel's right edge included).
+inline int sliderWidth(int width) {
+    return width < 0 ? 0 : width;
+}
+
 // Push buttons, menu heads and menu entries are bars of ten pixels per character of their text.
 constexpr int kBarPixelsPerCharacter = 10;
 

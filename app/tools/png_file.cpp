@@ -1,9 +1,11 @@
-// libpng writer for RGB images.
+// libpng writer and reader for RGB images.
 #include "png_file.h"
 
 #include <png.h>
 
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace umbrix::tools {
 
@@ -42,6 +44,25 @@ bool writePng(const std::string &path, const RgbImage &image) {
     if (std::fclose(file) != 0) ok = false;
     if (!ok) std::fprintf(stderr, "%s: could not write the PNG file\n", path.c_str());
     return ok;
+}
+
+bool readPng(const std::string &path, RgbImage &image) {
+    image = RgbImage{};
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&png, path.c_str())) {
+        png.format = PNG_FORMAT_RGB;
+        std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(png));
+        if (png_image_finish_read(&png, nullptr, pixels.data(), 0, nullptr)) {
+            image.width = static_cast<int>(png.width);
+            image.height = static_cast<int>(png.height);
+            image.pixels = std::move(pixels);
+            return true;
+        }
+    }
+    std::fprintf(stderr, "%s: could not read the PNG file (%s)\n", path.c_str(), png.message);
+    png_image_free(&png);
+    return false;
 }
 
 } // namespace umbrix::tools

@@ -68,9 +68,6 @@ private:
     int (*previous_)(Display *, XErrorEvent *) = nullptr;
 };
 
-// The window layer of the window-layer tests uses Xlib from a helper thread as well.
-const bool gThreadsReady = XInitThreads() != 0;
-
 int lowestBit(unsigned long mask) {
     int shift = 0;
     while (mask && !(mask & 1)) {
@@ -98,7 +95,7 @@ void sleepMs(int ms) {
 }
 
 XDriver::XDriver() {
-    display_ = gThreadsReady ? XOpenDisplay(nullptr) : nullptr;
+    display_ = XOpenDisplay(nullptr);
     if (!display_) {
         error_ = "cannot open the X display (is DISPLAY set?)";
         return;

@@ -1,7 +1,8 @@
 // Drives X windows from outside the way a user and a window manager would: finds a window by its
 // title or class, gives real input through the server with XTest, reads a window's pixels and
 // properties, and sends the requests a window manager sends. Used by the screenshot tool behind
-// ./run and by the end-to-end and window-layer tests, on a display connection of its own.
+// ./run and by the end-to-end and window-layer tests, on a display connection of its own. A
+// program that uses Xlib from several threads calls XInitThreads itself, before any display opens.
 #pragma once
 
 #include "rgb_image.h"

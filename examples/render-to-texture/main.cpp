@@ -138,7 +138,7 @@ void keyboard(unsigned char key, int, int) {
 int main(int argc, char **argv) {
     glutInit(&argc, argv);
     glutInitWindowSize(400, 400);
-    glutCreateWindow("render to texture");
+    if (!glutCreateWindow("render to texture")) return 1; // nothing could be shown
     glutDisplayFunc(display);
     glutReshapeFunc(reshape);
     glutKeyboardFunc(keyboard);

@@ -68,7 +68,7 @@ void createWidget(FuzzedDataProvider &input) {
         vars.sliderMin[i] = std::min(low, high);
         vars.sliderMax[i] = std::max(low, high);
         vars.sliders[i] = vars.sliderMin[i];
-        tlCreateSlider(x, y, input.ConsumeIntegralInRange(0, 300), &vars.sliders[i], low, high);
+        tlCreateSlider(x, y, input.ConsumeIntegralInRange(-300, 300), &vars.sliders[i], low, high);
         break;
     }
     case 1:

@@ -1,6 +1,5 @@
 // Drawing in a real window: GL state kept, widget pixels where they belong, the panel, texts.
 #include "gl_window.h"
-#include "tiller_internal.h"
 
 #include <cmath>
 #include <string>

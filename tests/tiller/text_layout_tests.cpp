@@ -1,7 +1,7 @@
 // Line rules of texts, the numbers of display widgets, and the panel's measured bounds.
 #include "tiller_fixture.h"
-#include "tiller_internal.h"
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -116,6 +116,35 @@ TEST_F(PanelBounds, RightEdgeAndBottomByKind) {
         EXPECT_EQ(toolkit.ymin, 4) << c.what;
         EXPECT_EQ(toolkit.xmax, c.right) << c.what;
         EXPECT_EQ(toolkit.ymax, c.bottom) << c.what;
+    }
+}
+
+// A negative width counts as 0: no widget reaches left of its x, so the panel's right edge never
+// lies left of its left edge, and the value display of a vector group stays beside its sliders.
+TEST_F(PanelBounds, NegativeWidthsCountAsZero) {
+    static float v[3];
+    struct Case {
+        const char *what;
+        void (*create)();
+        int left, right;
+    } cases[] = {
+        {"slider", [] { tlCreateSlider(0, 20, -100, nullptr, 0, 1); }, 0, 0},
+        {"slider of the least width", [] { tlCreateSlider(40, 20, INT_MIN, v, 0, 1); }, 40, 40},
+        {"colour group", [] { tlCreateSliderColorGroup(5, 20, -64, &v[0], &v[1], &v[2]); }, 5, 35},
+        {"vector group", [] { tlCreateSliderVec3Group(0, 20, -200, v, -1, 1); }, 0, 50},
+    };
+    for (const Case &c : cases) {
+        tiller::resetWidgets();
+        c.create();
+        measurePanel();
+        EXPECT_EQ(toolkit.xmin, c.left) << c.what;
+        EXPECT_EQ(toolkit.xmax, c.right) << c.what;
+        for (int i = 0; i < toolkit.itemCount; ++i) {
+            EXPECT_GE(item(i).hitWidth, 0) << c.what << ", widget " << i;
+            if (item(i).kind == DisplayFloat) {
+                EXPECT_EQ(item(i).x, 20) << c.what;
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // Creating, placing, removing and reusing widget records; the multi-widget creators.
 #include "tiller_fixture.h"
 
+#include <climits>
 #include <cstring>
 
 using namespace tiller;
@@ -85,7 +86,8 @@ TEST_F(WidgetTable, TextsAreCopiedAndANullTextIsEmpty) {
 TEST_F(WidgetTable, SliderWidthIsRoundedToCellsWithMiddleSegments) {
     struct Case {
         int width, hitWidth, segments;
-    } cases[] = {{100, 96, 10}, {20, 16, 0}, {16, 16, 0}, {15, 8, -1}, {8, 8, -1}, {7, 0, -2}};
+    } cases[] = {{100, 96, 10}, {20, 16, 0}, {16, 16, 0}, {15, 8, -1},   {8, 8, -1},
+                 {7, 0, -2},    {0, 0, -2},  {-1, 0, -2}, {-100, 0, -2}, {INT_MIN, 0, -2}};
     for (const Case &c : cases) {
         int slider = tlCreateSlider(0, 20, c.width, nullptr, -1, 2);
         EXPECT_EQ(item(slider).hitWidth, c.hitWidth) << "width " << c.width;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "compositor_capture.h"
+#include "png_file.h"
 #include "umbrix_app.h"
 #include "wren.h"
 #include "x_driver.h"
@@ -90,14 +91,13 @@ int dumpFrames(const std::string &dir) {
     }
     umbrix::tools::XDriver remote;
     const Window window = remote.ok() ? remote.waitForWindow("shadow volumes", 5000) : 0;
-    const umbrix::tools::RgbImage shown =
-        window ? remote.captureSettled(window) : umbrix::tools::RgbImage{};
+    const RgbImage shown = window ? remote.captureSettled(window) : RgbImage{};
     if (shown.width != kFrameSize || shown.height != kFrameSize) return 1;
     return writeFrame(framePath(dir, "shown"), shown.pixels) ? 0 : 1;
 }
 
-RgbPicture pictureOf(const Frame &frame) {
-    RgbPicture picture;
+RgbImage pictureOf(const Frame &frame) {
+    RgbImage picture;
     picture.width = picture.height = kFrameSize;
     picture.pixels = frame;
     return picture;
@@ -121,7 +121,7 @@ Difference difference(const Frame &a, const Frame &b) {
 }
 
 // Where the frame lies in the compositor's picture, found by its top row; false when nowhere.
-bool locate(const RgbPicture &output, const Frame &frame, int &left, int &top) {
+bool locate(const RgbImage &output, const Frame &frame, int &left, int &top) {
     const std::size_t row = std::size_t(kFrameSize) * 3;
     for (top = 0; top + kFrameSize <= output.height; ++top) {
         for (left = 0; left + kFrameSize <= output.width; ++left) {
@@ -181,10 +181,10 @@ TEST_F(WaylandFrames, EveryModeMatchesTheX11FrameOfTheSameMode) {
         const Difference d = difference(gFrames[std::size_t(mode)], x11Frames[std::size_t(mode)]);
         EXPECT_EQ(d.largest, 0) << kModeNames[mode] << ": " << d.pixels << " pixels differ";
         if (d.largest != 0) {
-            writePng(std::string(kModeNames[mode]) + "-wayland.png",
-                     pictureOf(gFrames[std::size_t(mode)]));
-            writePng(std::string(kModeNames[mode]) + "-x11.png",
-                     pictureOf(x11Frames[std::size_t(mode)]));
+            umbrix::tools::writePng(std::string(kModeNames[mode]) + "-wayland.png",
+                                    pictureOf(gFrames[std::size_t(mode)]));
+            umbrix::tools::writePng(std::string(kModeNames[mode]) + "-x11.png",
+                                    pictureOf(x11Frames[std::size_t(mode)]));
         }
     }
     // The modes differ from each other, so equal frames mean the modes were drawn.
@@ -199,7 +199,7 @@ TEST_F(WaylandFrames, TheCompositorShowsTheLastFrameAsTheXServerDoes) {
     ASSERT_TRUE(x11Drawn) << "the X11 frames were not drawn; see " << dir << "/x11.log";
     ASSERT_TRUE(waylandDrawn);
     std::string error;
-    RgbPicture output;
+    RgbImage output;
     int left = 0, top = 0;
     bool found = false;
     // The frame reaches the screen with the compositor's next repaint.
@@ -210,13 +210,13 @@ TEST_F(WaylandFrames, TheCompositorShowsTheLastFrameAsTheXServerDoes) {
         if (!found) usleep(50 * 1000);
     }
     if (!found) {
-        writePng("wayland-output.png", output);
-        writePng("x11-shown.png", pictureOf(x11Shown));
+        umbrix::tools::writePng("wayland-output.png", output);
+        umbrix::tools::writePng("x11-shown.png", pictureOf(x11Shown));
     }
     ASSERT_TRUE(found) << "the X server's picture is nowhere on the output (see "
                           "wayland-output.png and x11-shown.png)";
     const Difference d =
-        difference(output.crop(left, top, kFrameSize, kFrameSize).pixels, x11Shown);
+        difference(crop(output, left, top, kFrameSize, kFrameSize).pixels, x11Shown);
     EXPECT_EQ(d.largest, 0) << d.pixels << " pixels differ";
     EXPECT_GE(top, 24) << "libdecor's title bar lies above the frame";
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "wren.h"
-#include "x_driver.h"
+#include "event_pump.h"
 
 #include <algorithm>
 #include <cstring>
@@ -90,9 +90,10 @@ TEST(WrenContext, OutOfRangeWindowSizesAreClamped) {
     EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 1);
     EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 1);
     // The top edge still lies where the position asks for it.
-    wren_test::XDriver driver;
-    ASSERT_TRUE(driver.ok());
-    const wren_test::XDriver::Geometry tiny = driver.geometry(driver.wrenWindow());
+    umbrix::tools::XDriver driver;
+    ASSERT_TRUE(driver.ok()) << driver.error();
+    const umbrix::tools::XDriver::Geometry tiny =
+        driver.geometry(wren_test::newestLayerWindow(driver));
     EXPECT_EQ(tiny.x, 30);
     EXPECT_EQ(tiny.y, 60);
     // Wider than anything: as wide as the GL can draw and X can address.

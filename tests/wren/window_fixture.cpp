@@ -57,7 +57,7 @@ void WrenWindowTest::openWindow(int width, int height) {
     glutInitWindowSize(width, height);
     glutCreateWindow("shadow volumes");
     registerRecordingCallbacks();
-    window = driver->wrenWindow();
+    window = newestLayerWindow(*driver);
 }
 
 void WrenWindowTest::SetUp() {

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "wren.h"
-#include "x_driver.h"
+#include "event_pump.h"
 
 #include <vector>
 
 namespace wren_test {
+
+using umbrix::tools::XDriver;
 
 struct Call {
     enum Kind { Key, KeyUp, Mouse, Motion, Passive, Display, Reshape } kind;
