@@ -10,6 +10,11 @@
 // one at a time from inside glutMainLoop or glutCheckEvents, with the window's context current.
 // What the layer prints: "Resize to <width> <height>" on standard output after each size change,
 // and lines starting "wren: " on standard error when no window can be made.
+//
+// Hosts: on Linux the layer draws through Wayland when WAYLAND_DISPLAY is set and the Wayland host
+// was built, else through X11; WREN_HOST=x11 or WREN_HOST=wayland names the host to try first.
+// When that host cannot connect the other is tried, after one line on standard error saying why.
+// The browser build draws on the page's canvas with WebGL 2.
 #pragma once
 
 // Asks GL/glcorearb.h for the OpenGL function prototypes (no loader needed with GLVND's libGL).
@@ -80,7 +85,8 @@ void glutInit(int *argcp, char **argv);
 // 32767 and the GL's largest viewport); glutGet tells the size the window got.
 void glutInitWindowSize(int width, int height);
 // Position of the next window's drawing area: x from the screen's left edge, y below its top edge
-// (default 30, 60). A window manager may place the window elsewhere.
+// (default 30, 60). A window manager may place the window elsewhere; on Wayland and in the
+// browser the compositor or the page places it, and the position has no effect.
 void glutInitWindowPosition(int x, int y);
 // Accepted and ignored: the window always has double-buffered RGBA colour, depth, an 8-bit
 // stencil buffer and multisampling where the system offers them.
@@ -88,7 +94,8 @@ void glutInitDisplayMode(unsigned int mode);
 // Accepted and ignored: the context is always OpenGL 3.2 core profile.
 void glutInitContextVersion(int major, int minor);
 // The new window's number (1 for the first), its context current; 0 when no window could be
-// made (no display, no GLX, no suitable visual, no 3.2 core context: said on stderr).
+// made (no display, no GLX or EGL, no suitable visual, no 3.2 core context, a second window in
+// the browser: said on stderr, as "wren: no window: " and the reason).
 int glutCreateWindow(const char *title);
 
 // ---- Callbacks (registering replaces the previous one; null removes it) ----
@@ -118,7 +125,8 @@ void glutPassiveMotionFunc(void (*func)(int x, int y));
 // ---- Loop, redisplay and queries ----
 
 // Returns when the loop is told to stop, and at once when no window is open (none could be
-// made, or all were closed), as nothing could then ever call the program.
+// made, or all were closed), as nothing could then ever call the program. In the browser it waits
+// for the page's frames inside the program's call stack, and returns all the same.
 void glutMainLoop(void);
 // Waits for the next event and handles it (with any redraw or timer tick due meanwhile), for
 // programs that run their own loop; returns at once when no window is open.
@@ -151,14 +159,16 @@ char glutMouseIsDown(unsigned char c);
 // ---- Pointer and full screen ----
 
 // Moves the pointer to (x, y) of the drawing area, from its top-left corner; no effect where the
-// window system does not allow it.
+// window system does not allow it (Wayland, the browser).
 void glutWarpPointer(int x, int y);
 // Shows the pointer over the window again.
 void glutShowCursor(void);
 // Hides the pointer over the window; calls do not stack (one glutShowCursor undoes several).
 void glutHideCursor(void);
 // Makes the window cover the screen without decorations; the size change reaches the reshape
-// callback. Does nothing when already in full screen.
+// callback. Does nothing when already in full screen. A browser grants it only right after a
+// click or key press (call it from a mouse or key callback), and otherwise leaves the canvas as
+// it is.
 void glutFullScreen(void);
 // Gives the window back its frame and decorations and the title last given to
 // glutSetWindowTitle ("Wren window" if none). Does nothing when not in full screen.
@@ -167,8 +177,11 @@ void glutExitFullScreen(void);
 void glutToggleFullScreen(void);
 
 // Start-up services, both called by glutInit.
-void CreateMenu(void); // the application menu's keys: Control-Q ends the loop, Control-H hides
-void home(void);       // makes the directory holding the program the working directory
+
+// The application menu's keys: Control-Q ends the loop; Control-H hides the window where the host
+// can minimise it (in the browser the key goes on to the program).
+void CreateMenu(void);
+void home(void); // makes the directory holding the program the working directory
 
 #ifdef __cplusplus
 }
