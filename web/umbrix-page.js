@@ -25,6 +25,8 @@
     setStatus('ended', text);
     canvas.classList.add('ended');
     fullScreenButton.disabled = true;
+    // A canvas left in full screen would hide the page that says the program ended.
+    if (document.fullscreenElement === canvas) document.exitFullscreen().catch(function () {});
   }
 
   Module.print = print;

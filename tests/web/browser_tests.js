@@ -252,13 +252,16 @@ describe('the wren-events page', () => {
     assert.deepStrictEqual(events.errors, []);
   });
 
-  test('Control-Q ends the loop, and the program goes on after glutMainLoop', async () => {
+  test('Control-Q ends the loop and full screen; the program goes on after it', async () => {
     const {page} = events;
+    await page.keyboard.press('KeyF');
+    await page.waitForFunction(() => document.fullscreenElement !== null);
     await page.keyboard.down('Control');
     await page.keyboard.press('KeyQ');
     await page.keyboard.up('Control');
     await pages.waitForOutput(page, 'loop ended after');
     await pages.waitForEnd(page);
+    await page.waitForFunction(() => !document.fullscreenElement); // the page shows the end
     assert.deepStrictEqual(events.errors, []);
   });
 });
