@@ -17,6 +17,19 @@ void openLabWindow(const char *title) {
     glutCreateWindow(title);
 }
 
+namespace {
+
+// Returns once the GL has drawn everything asked of it so far. glFinish does that natively, but a
+// browser's WebGL finish() returns without waiting for the GPU (measured: 0.1 ms for a draw that
+// takes 45); reading one pixel back waits in both (in the browser, plus a round trip to its GPU
+// process, about half a millisecond).
+void waitUntilDrawn() {
+    unsigned char pixel[4];
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+}
+
+} // namespace
+
 void drawLabImage(int width, int height) {
     glViewport(0, 0, width, height);
     updateVolumes();
@@ -29,7 +42,7 @@ void drawLabFrame(int width, int height) {
     // The readout shows how long the GPU took for the scene, volume rebuilding included.
     const auto start = std::chrono::steady_clock::now();
     drawLabImage(width, height);
-    glFinish();
+    waitUntilDrawn();
     lab.frameMilliseconds =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
     tlDraw();

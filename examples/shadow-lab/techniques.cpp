@@ -13,17 +13,6 @@ namespace {
 // of the depth buffer's resolution.
 constexpr float kLightCapOffsetSlope = 1, kLightCapOffsetUnits = 1;
 
-// Sides and both caps. The light cap lies exactly on the caster's lit faces and must fail the
-// depth test there. The volume program computes the same depths as the scene program but is not
-// bound to round them identically, so the light cap alone is pushed back by a hair of depth.
-void drawClosedVolumes(const ShadowScene &scene) {
-    scene.drawVolumes(VolumeSides | VolumeDarkCap);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(kLightCapOffsetSlope, kLightCapOffsetUnits);
-    scene.drawVolumes(VolumeLightCap);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-}
-
 // Depth-pass (as the demo): count the volume faces in front of the visible surface, +1 for faces
 // that face the viewer (entering), -1 for faces that face away (leaving). Right as long as the
 // viewer stands outside every volume; the caps are not needed.
@@ -32,17 +21,17 @@ void countDepthPass(const ShadowScene &scene, StencilPasses passes) {
         // Front faces that pass the depth test add 1.
         glCullFace(GL_BACK);
         glStencilOp(GL_KEEP, GL_KEEP, GL_INCR_WRAP);
-        scene.drawVolumes(VolumeSides);
+        drawCountedFaces(scene, DepthPass);
         // Back faces that pass the depth test subtract 1.
         glCullFace(GL_FRONT);
         glStencilOp(GL_KEEP, GL_KEEP, GL_DECR_WRAP);
-        scene.drawVolumes(VolumeSides);
+        drawCountedFaces(scene, DepthPass);
     } else {
         // Two-sided stencil: one draw with culling off, each face side with its own operation.
         glDisable(GL_CULL_FACE);
         glStencilOpSeparate(GL_FRONT, GL_KEEP, GL_KEEP, GL_INCR_WRAP);
         glStencilOpSeparate(GL_BACK, GL_KEEP, GL_KEEP, GL_DECR_WRAP);
-        scene.drawVolumes(VolumeSides);
+        drawCountedFaces(scene, DepthPass);
     }
 }
 
@@ -55,20 +44,35 @@ void countDepthFail(const ShadowScene &scene, StencilPasses passes) {
         // Back faces that fail the depth test add 1.
         glCullFace(GL_FRONT);
         glStencilOp(GL_KEEP, GL_INCR_WRAP, GL_KEEP);
-        drawClosedVolumes(scene);
+        drawCountedFaces(scene, DepthFail);
         // Front faces that fail the depth test subtract 1.
         glCullFace(GL_BACK);
         glStencilOp(GL_KEEP, GL_DECR_WRAP, GL_KEEP);
-        drawClosedVolumes(scene);
+        drawCountedFaces(scene, DepthFail);
     } else {
         glDisable(GL_CULL_FACE);
         glStencilOpSeparate(GL_BACK, GL_KEEP, GL_INCR_WRAP, GL_KEEP);
         glStencilOpSeparate(GL_FRONT, GL_KEEP, GL_DECR_WRAP, GL_KEEP);
-        drawClosedVolumes(scene);
+        drawCountedFaces(scene, DepthFail);
     }
 }
 
 } // namespace
+
+void drawCountedFaces(const ShadowScene &scene, Technique technique) {
+    if (technique != DepthFail) {
+        scene.drawVolumes(VolumeSides);
+        return;
+    }
+    // Sides and both caps. The light cap lies exactly on the caster's lit faces and must fail the
+    // depth test there. The volume program computes the same depths as the scene program but is
+    // not bound to round them identically, so the light cap alone is pushed back by a hair.
+    scene.drawVolumes(VolumeSides | VolumeDarkCap);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(kLightCapOffsetSlope, kLightCapOffsetUnits);
+    scene.drawVolumes(VolumeLightCap);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
 
 void countShadowVolumes(const ShadowScene &scene, Technique technique, StencilPasses passes) {
     // The visible surfaces' depths, no colour.

@@ -15,6 +15,10 @@ struct ShadowScene {
     void (*drawVolumes)(int parts);
 };
 
+// The volume faces a technique counts, drawn with the GL state as it is: the sides (depth-pass),
+// or the sides and both caps, the light cap pushed back by a hair of depth (depth-fail).
+void drawCountedFaces(const ShadowScene &scene, Technique technique);
+
 // Fills the depth buffer with the scene (no colour) and counts the volumes into the stencil
 // buffer, which must be clear. Leaves the stencil test on with colour and depth writes off.
 void countShadowVolumes(const ShadowScene &scene, Technique technique, StencilPasses passes);

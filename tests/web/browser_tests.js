@@ -1,7 +1,8 @@
 // The web pages in a real browser: node browser_tests.js PAGES_FOLDER NATIVE_FRAMES_FOLDER
 // The demo loads cleanly, its four render modes (chosen by real clicks on its radio buttons)
 // draw the native program's frames, the arrow keys move the shadow and Escape ends it; the
-// example pages load and draw, and the window layer delivers X11's codes and coordinates.
+// example pages load and draw; the shadow lab draws the native lab's frames, with the camera
+// inside a volume too; and the window layer delivers X11's codes and coordinates.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -177,6 +178,67 @@ describe('the example pages', () => {
     await pages.waitForEnd(page);
     assert.deepStrictEqual(errors, []);
     await page.close();
+  });
+});
+
+describe('the shadow-lab page', () => {
+  // Points of the lab's panel (view pixels from the canvas's top-left corner), clicked in the
+  // same order in the native window (tests/web/CMakeLists.txt, web_native_lab_frames).
+  const kIntoTheVolume = [60, 282];
+  const kDepthPass = [18, 102];
+  const kTwoPasses = [18, 122];
+  // The frame-time readout's value: a measurement, never the same twice.
+  const kReadout = {left: 92, top: 288, right: 290, bottom: 312};
+  // The whole panel, which shows the chosen options.
+  const kPanel = {left: 0, top: 0, right: 292, bottom: 376};
+  let lab;
+  before(async () => {
+    lab = await pages.openPage(session, 'shadow-lab.html');
+  });
+
+  const click = async ([x, y]) => {
+    await pages.andNextFrame(lab.page, () => pages.clickCanvas(lab.page, x, y));
+    await pages.settle(lab.page);
+    return canvasPng(lab.page);
+  };
+  const compareWith = (canvas, reference) =>
+      frames.compare(canvas, reference, kChannelTolerance, kEdgeContrast, kReadout);
+
+  test('draws the native lab\'s first frame in a 960 x 640 window titled "shadow lab", with '
+       + '24 depth and 8 stencil bits', async () => {
+    assert.deepStrictEqual(lab.errors, []);
+    assert.strictEqual(await lab.page.title(), 'shadow lab');
+    // The far plane at infinity leaves points at infinity 5e-6 of the depth range in front of
+    // its end: 84 steps of a 24-bit buffer, none of a 16-bit one.
+    assert.deepStrictEqual(await lab.page.evaluate(() => {
+      const gl = document.querySelector('#canvas').getContext('webgl2');
+      return [gl.getParameter(gl.DEPTH_BITS), gl.getParameter(gl.STENCIL_BITS)];
+    }), [24, 8]);
+    const same = await compareWith(await canvasPng(lab.page), nativeFrame('shadow-lab'));
+    assert.ok(sameFrame(same), `first frame: ${describeComparison(same)}`);
+  });
+
+  test('inside the triangle\'s volume depth-fail shadows as the native lab does, depth-pass '
+       + 'fails as it does there, and two passes draw what one pass draws', async () => {
+    const depthFail = await click(kIntoTheVolume);
+    const depthFailNative = nativeFrame('shadow-lab-inside-depth-fail');
+    const same = await compareWith(depthFail, depthFailNative);
+    assert.ok(sameFrame(same), `inside, depth-fail: ${describeComparison(same)}`);
+
+    const depthPass = await click(kDepthPass);
+    const samePass = await compareWith(depthPass, nativeFrame('shadow-lab-inside-depth-pass'));
+    assert.ok(sameFrame(samePass), `inside, depth-pass: ${describeComparison(samePass)}`);
+    // The tolerance tells the techniques apart there.
+    assert.ok(!sameFrame(await compareWith(depthPass, depthFailNative)),
+              'inside, depth-pass passes for depth-fail');
+
+    // Two passes with one-sided stencil count exactly what two-sided stencil counts: the scene
+    // is the same to the bit.
+    const twoPasses = await click(kTwoPasses);
+    const identical = await frames.compare(twoPasses, depthPass, 0, 256, kPanel);
+    assert.ok(identical.over === 0 && identical.pixels > 0,
+              `two passes differ from one pass in ${identical.over} pixels`);
+    assert.deepStrictEqual(lab.errors, []);
   });
 });
 

@@ -28,15 +28,17 @@ async function openFrameReader(browser) {
     // Channel by channel (red, green, blue), `reference` second: {sameSize, pixels, maxDifference,
     // meanDifference, over: pixels with a channel differing by more than threshold, offEdge:
     // those of them not near an edge of the reference (no channel varies by more than
-    // edgeContrast within two pixels of them)}.
-    compare: (png, reference, threshold, edgeContrast = 256) => page.evaluate(
-        async (dataA, dataB, limit, contrast) => {
+    // edgeContrast within two pixels of them)}. Pixels inside `ignored` ({left, top, right,
+    // bottom}, right and bottom excluded) are left out of every figure.
+    compare: (png, reference, threshold, edgeContrast = 256, ignored = null) => page.evaluate(
+        async (dataA, dataB, limit, contrast, skip) => {
           const [first, second] = [await decodePng(dataA), await decodePng(dataB)];
           const {width, height} = second;
           const result = {sameSize: first.width === width && first.height === height,
-                          pixels: width * height, maxDifference: 0, meanDifference: 0, over: 0,
-                          offEdge: 0};
+                          pixels: 0, maxDifference: 0, meanDifference: 0, over: 0, offEdge: 0};
           if (!result.sameSize) return result;
+          const skipped = (x, y) => skip !== null && x >= skip.left && x < skip.right &&
+              y >= skip.top && y < skip.bottom;
           const radius = 2; // a multisampled edge blurs over two pixels
           const onEdge = (x, y) => {
             for (let c = 0; c < 3; ++c) {
@@ -55,6 +57,8 @@ async function openFrameReader(browser) {
           let sum = 0;
           for (let y = 0; y < height; ++y) {
             for (let x = 0; x < width; ++x) {
+              if (skipped(x, y)) continue;
+              ++result.pixels;
               const i = (y * width + x) * 4;
               let pixelMax = 0;
               for (let c = 0; c < 3; ++c) {
@@ -68,9 +72,9 @@ async function openFrameReader(browser) {
               if (!onEdge(x, y)) ++result.offEdge;
             }
           }
-          result.meanDifference = sum / (width * height * 3);
+          result.meanDifference = sum / (Math.max(result.pixels, 1) * 3);
           return result;
-        }, png.toString('base64'), reference.toString('base64'), threshold, edgeContrast),
+        }, png.toString('base64'), reference.toString('base64'), threshold, edgeContrast, ignored),
 
     // [r, g, b] of each [x, y].
     colours: (png, points) => page.evaluate(async (data, where) => {

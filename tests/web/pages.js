@@ -38,6 +38,21 @@ async function andNextFrame(page, action) {
   await nextFrame(page, before);
 }
 
+// Waits until the program has drawn no new frame for two of the browser's frames (a click's
+// press and release may reach the program in different frames).
+async function settle(page) {
+  await page.evaluate(() => new Promise((resolve) => {
+    let last = window.umbrixFrames.count, quiet = 0;
+    const check = () => {
+      const now = window.umbrixFrames.count;
+      quiet = now === last ? quiet + 1 : 0;
+      last = now;
+      if (quiet >= 2) resolve(); else requestAnimationFrame(check);
+    };
+    requestAnimationFrame(check);
+  }));
+}
+
 // A point of the canvas (pixels from its top-left corner) in page coordinates.
 async function canvasPoint(page, x, y) {
   const box = await (await page.$('#canvas')).boundingBox();
@@ -68,5 +83,5 @@ async function waitForEnd(page) {
                              {timeout: kFrameTimeout});
 }
 
-module.exports = {openPage, framesDrawn, nextFrame, andNextFrame, canvasPoint, clickCanvas,
+module.exports = {openPage, framesDrawn, nextFrame, andNextFrame, settle, canvasPoint, clickCanvas,
                   output, status, waitForOutput, waitForEnd};
