@@ -4,17 +4,16 @@
 #include "colliding_stream.h"
 #include "polyk.h"
 #include "stream_state.h"
+#include "summary_reporter.h"
 #include "umbrix_test_support.h"
 
 #include <benchmark/benchmark.h>
 #include <meshoptimizer.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -184,74 +183,44 @@ void BM_meshoptimizer(benchmark::State &state, const StreamCopy &(*streamOf)()) 
 // reported, the figure least disturbed by other work on the machine.
 constexpr int kRepetitions = 9;
 
-double fastest(const std::vector<double> &times) {
-    return *std::min_element(times.begin(), times.end());
-}
-
 void configure(benchmark::internal::Benchmark *b) {
-    b->Unit(benchmark::kMillisecond)
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true)
-        ->ComputeStatistics("min", fastest);
+    b->Unit(benchmark::kMillisecond);
+    repeatWithFastest(b, kRepetitions);
 }
 
-// The usual console table, then a summary of the figures the speed targets are about: polyk
-// against meshoptimizer on each stream, and how the large stream's time grows over the small one's.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    SummaryReporter() : ConsoleReporter(OO_Tabular) {} // no colour codes: output goes to logs
-
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.run_type != Run::RT_Aggregate || run.error_occurred) continue;
-            Figures &f = figures_[run.run_name.function_name]; // "BM_.../<stream>"
-            if (run.aggregate_name == "min") f.fastest = run.GetAdjustedRealTime();
-            if (run.aggregate_name == "median") f.median = run.GetAdjustedRealTime();
-            const auto vertices = run.counters.find("vertices");
-            if (vertices != run.counters.end()) f.vertices = vertices->second;
-        }
-    }
-
-    void printSummary() const {
-        const Figures *small = find("BM_polykArraysToElements/bezier_1M");
-        const Figures *large = find("BM_polykArraysToElements/sphere_4M");
-        std::printf("\nfastest of %d repetitions, ms (median in brackets):\n", kRepetitions);
-        for (const char *stream : {"bezier_1M", "sphere_4M"}) {
-            const Figures *polyk = find(std::string("BM_polykArraysToElements/") + stream);
-            const Figures *meshopt = find(std::string("BM_meshoptimizer/") + stream);
-            if (!polyk || !meshopt) continue;
-            std::printf("  %s: polyk %.1f (%.1f), meshoptimizer %.1f (%.1f), polyk/meshoptimizer "
-                        "%.2f\n",
-                        stream, polyk->fastest, polyk->median, meshopt->fastest, meshopt->median,
-                        polyk->fastest / meshopt->fastest);
-        }
-        const Figures *crafted = find("BM_polykArraysToElements/crafted_1M");
-        const Figures *grid = find("BM_polykArraysToElements/grid_1M");
-        if (crafted && grid) {
-            std::printf(
-                "  crafted colliding stream / ordinary grid of the same size: %.2f fastest, "
-                "%.2f median\n",
-                crafted->fastest / grid->fastest, crafted->median / grid->median);
-        }
-        if (small && large) {
-            std::printf(
-                "  polyk sphere_4M / bezier_1M: %.2f fastest, %.2f median (vertices %.2f)\n",
-                large->fastest / small->fastest, large->median / small->median,
-                large->vertices / small->vertices);
-        }
-    }
-
-private:
-    struct Figures {
-        double fastest = 0, median = 0, vertices = 0;
+// After the usual console table, a summary of the figures the speed targets are about: polyk
+// against meshoptimizer on each stream, the crafted stream against an ordinary one, and how the
+// large stream's time grows over the small one's.
+void printSummary(const SummaryReporter &reporter) {
+    const auto find = [&](const std::string &name) {
+        return reporter.find("BM_" + name); // figures in seconds
     };
-    const Figures *find(const std::string &name) const {
-        const auto it = figures_.find(name);
-        return it == figures_.end() ? nullptr : &it->second;
+    constexpr double kMs = 1e3;
+    const BenchTimes *small = find("polykArraysToElements/bezier_1M");
+    const BenchTimes *large = find("polykArraysToElements/sphere_4M");
+    std::printf("\nfastest of %d repetitions, ms (median in brackets):\n", kRepetitions);
+    for (const char *stream : {"bezier_1M", "sphere_4M"}) {
+        const BenchTimes *polyk = find(std::string("polykArraysToElements/") + stream);
+        const BenchTimes *meshopt = find(std::string("meshoptimizer/") + stream);
+        if (!polyk || !meshopt) continue;
+        std::printf("  %s: polyk %.1f (%.1f), meshoptimizer %.1f (%.1f), polyk/meshoptimizer "
+                    "%.2f\n",
+                    stream, polyk->fastest * kMs, polyk->median * kMs, meshopt->fastest * kMs,
+                    meshopt->median * kMs, polyk->fastest / meshopt->fastest);
     }
-    std::map<std::string, Figures> figures_;
-};
+    const BenchTimes *crafted = find("polykArraysToElements/crafted_1M");
+    const BenchTimes *grid = find("polykArraysToElements/grid_1M");
+    if (crafted && grid) {
+        std::printf("  crafted colliding stream / ordinary grid of the same size: %.2f fastest, "
+                    "%.2f median\n",
+                    crafted->fastest / grid->fastest, crafted->median / grid->median);
+    }
+    if (small && large) {
+        std::printf("  polyk sphere_4M / bezier_1M: %.2f fastest, %.2f median (vertices %.2f)\n",
+                    large->fastest / small->fastest, large->median / small->median,
+                    large->counters.at("vertices") / small->counters.at("vertices"));
+    }
+}
 
 } // namespace
 
@@ -263,11 +232,5 @@ BENCHMARK_CAPTURE(BM_polykArraysToElements, crafted_1M, craftedStream)->Apply(co
 BENCHMARK_CAPTURE(BM_polykArraysToElements, grid_1M, gridStream)->Apply(configure);
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printSummary();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, printSummary);
 }

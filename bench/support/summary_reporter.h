@@ -1,5 +1,5 @@
-// Shared by the lab's benchmarks: repetitions with a "min" statistic, and a console reporter that
-// keeps each benchmark's fastest and median time (seconds) and counters for a closing summary.
+// Shared by the benchmarks: repetitions with a "min" statistic, and a console reporter that keeps
+// each benchmark's fastest and median time (seconds) and counters for a closing summary.
 #pragma once
 
 #include <benchmark/benchmark.h>
