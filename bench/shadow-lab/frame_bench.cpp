@@ -12,6 +12,7 @@
 
 #include "wren.h"
 
+#include "lab_bench_start.h"
 #include "summary_reporter.h"
 
 #include <algorithm>
@@ -89,12 +90,7 @@ void printSummary(const SummaryReporter &reporter) {
 } // namespace
 
 int main(int argc, char **argv) {
-    glutInit(&argc, argv);
-    openLabWindow("shadow lab benchmark");
-    if (!startLab(UMBRIX_SHADER_DIR "/simple.vert", UMBRIX_SHADER_DIR "/simple.frag")) {
-        std::fprintf(stderr, "shadow_lab_frame_bench: the scene shaders did not load\n");
-        return 1;
-    }
+    if (!startLabForBenchmark(argc, argv, "shadow lab benchmark")) return 1;
     for (const Variant &v : kVariants)
         for (const auto &[kind, function] :
              {std::pair{"BM_frame/", BM_frame}, {"BM_counting/", BM_counting}})
@@ -104,9 +100,5 @@ int main(int argc, char **argv) {
                     ->UseRealTime(),
                 kRepetitions);
 
-    // Random interleaving of the repetitions unless the command line says otherwise.
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    return runBenchmarks(int(args.size()), args.data(), printSummary);
+    return runInterleavedBenchmarks(argc, argv, printSummary);
 }

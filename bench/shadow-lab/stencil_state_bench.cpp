@@ -18,6 +18,7 @@
 #include "polyk.h"
 #include "wren.h"
 
+#include "lab_bench_start.h"
 #include "summary_reporter.h"
 
 #include <cstdio>
@@ -132,12 +133,7 @@ void printSummary(const SummaryReporter &reporter) {
 } // namespace
 
 int main(int argc, char **argv) {
-    glutInit(&argc, argv);
-    openLabWindow("shadow lab stencil benchmark");
-    if (!startLab(UMBRIX_SHADER_DIR "/simple.vert", UMBRIX_SHADER_DIR "/simple.frag")) {
-        std::fprintf(stderr, "shadow_lab_stencil_state_bench: the scene shaders did not load\n");
-        return 1;
-    }
+    if (!startLabForBenchmark(argc, argv, "shadow lab stencil benchmark")) return 1;
     labTorus = lab.volumeBuffers[TorusCaster];
     makeDenseTorus();
     for (const bool dense : {false, true})
@@ -153,8 +149,5 @@ int main(int argc, char **argv) {
                                           ->UseRealTime(),
                                       kRepetitions);
         }
-    std::vector<char *> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    return runBenchmarks(int(args.size()), args.data(), printSummary);
+    return runInterleavedBenchmarks(argc, argv, printSummary);
 }

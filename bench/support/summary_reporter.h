@@ -60,3 +60,12 @@ template <typename Summary> int runBenchmarks(int argc, char **argv, Summary sum
     benchmark::Shutdown();
     return 0;
 }
+
+// runBenchmarks with the repetitions interleaved at random (unless the command line says
+// otherwise), so that a change in the machine's load affects every case alike.
+template <typename Summary> int runInterleavedBenchmarks(int argc, char **argv, Summary summary) {
+    std::vector<char *> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    return runBenchmarks(int(args.size()), args.data(), summary);
+}

@@ -10,11 +10,11 @@
 
 #include <chrono>
 
-void openLabWindow(const char *title) {
+bool openLabWindow(const char *title) {
     glutInitWindowSize(kLabWindowWidth, kLabWindowHeight);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
     glutInitContextVersion(3, 2);
-    glutCreateWindow(title);
+    return glutCreateWindow(title) != 0;
 }
 
 namespace {

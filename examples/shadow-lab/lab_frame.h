@@ -6,8 +6,9 @@
 constexpr int kLabWindowWidth = 960, kLabWindowHeight = 640;
 
 // After glutInit: opens the lab's window (RGBA, double-buffered, depth and stencil, GL 3.2 core)
-// at the start size, its context current.
-void openLabWindow(const char *title);
+// at the start size, its context current. False when no window could be made (wren has said why
+// on standard error); a program then exits with status 1.
+bool openLabWindow(const char *title);
 
 // The display callback: draws at the window's size and presents the frame.
 void displayLab();

@@ -13,7 +13,7 @@
 
 int main(int argc, char **argv) {
     glutInit(&argc, argv);
-    openLabWindow("shadow lab");
+    if (!openLabWindow("shadow lab")) return 1;
     glutDisplayFunc(displayLab);
     glutKeyboardFunc(labKey);
     glutMouseFunc(labMouse);

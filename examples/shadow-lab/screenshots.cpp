@@ -69,7 +69,7 @@ int main(int argc, char **argv) {
     const std::string out = argv[1];
     int one = 1;
     glutInit(&one, argv);
-    openLabWindow("shadow lab");
+    if (!openLabWindow("shadow lab")) return 1;
     if (!startLab("simple.vert", "simple.frag")) return 1;
     createLabControls();
 

@@ -55,7 +55,19 @@ Outcome run(const std::string &command) {
     return result;
 }
 
-// The demo and the examples exit with status 1 when no window could be made, naming the cause.
+// Whether every line of the output is one of the layer's: a program without a window says nothing
+// of its own that could blame another cause (its shaders, say).
+bool onlyLayerLines(const std::string &output) {
+    for (std::size_t start = 0; start < output.size();) {
+        if (output.compare(start, 6, "wren: ") != 0) return false;
+        const std::size_t end = output.find('\n', start);
+        start = end == std::string::npos ? output.size() : end + 1;
+    }
+    return true;
+}
+
+// The demo and the examples exit with status 1 when no window could be made, naming the cause,
+// and say nothing else.
 TEST(WrenWithoutGlx, ProgramsWithoutAWindowExitWithStatusOne) {
     struct Case {
         const char *environment;
@@ -74,6 +86,7 @@ TEST(WrenWithoutGlx, ProgramsWithoutAWindowExitWithStatusOne) {
             EXPECT_EQ(r.status, 1) << c.environment << program << "\n" << r.output;
             EXPECT_NE(r.output.find(c.cause), std::string::npos) << c.environment << program << "\n"
                                                                  << r.output;
+            EXPECT_TRUE(onlyLayerLines(r.output)) << c.environment << program << "\n" << r.output;
         }
     }
 }
