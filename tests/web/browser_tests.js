@@ -182,11 +182,10 @@ describe('the example pages', () => {
 });
 
 describe('the shadow-lab page', () => {
-  // Points of the lab's panel (view pixels from the canvas's top-left corner), clicked in the
-  // same order in the native window (tests/web/CMakeLists.txt, web_native_lab_frames).
-  const kIntoTheVolume = [60, 282];
-  const kDepthPass = [18, 102];
-  const kTwoPasses = [18, 122];
+  // Points of the lab's panel, clicked in the same order in the native window
+  // (web_native_lab_frames reads them from the same file).
+  const {intoTheVolume: kIntoTheVolume, depthPass: kDepthPass, twoPasses: kTwoPasses} =
+      require('./lab_clicks.json');
   // The frame-time readout's value: a measurement, never the same twice.
   const kReadout = {left: 92, top: 288, right: 290, bottom: 312};
   // The whole panel, which shows the chosen options.
