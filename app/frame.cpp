@@ -27,8 +27,10 @@ void drawOccluder(ShadObj *shad) {
 // Depth-pass counting: the volume's front faces in front of the visible surface count up, its
 // back faces count down; the scene is then drawn unlit where the count is odd, lit where even.
 void drawWithStencilShadows() {
+    // Depth fill: the visible surfaces' depths, no colour.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     render(&shadower);
+    // Count: the volume touches only the stencil buffer, front faces +1, back faces -1.
     glEnable(GL_STENCIL_TEST);
     glDepthMask(GL_FALSE);
     glStencilFunc(GL_ALWAYS, 0, 0);
@@ -38,6 +40,7 @@ void drawWithStencilShadows() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
     glCullFace(GL_FRONT);
     polykDrawModel(shadow, program);
+    // Shade: the scene again at the stored depths, unlit where the count is odd, lit where even.
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glCullFace(GL_BACK);

@@ -74,8 +74,10 @@ polykModel makeLightMarker(vec3 position) {
 }
 
 void uploadFloorTexture() {
-    float *image = make_texture2(256, 256);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 256, 0, GL_RGBA, GL_FLOAT, image);
+    constexpr int kFloorTextureSize = 256; // texels on a side
+    float *image = make_texture2(kFloorTextureSize, kFloorTextureSize);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kFloorTextureSize, kFloorTextureSize, 0, GL_RGBA,
+                 GL_FLOAT, image);
     std::free(image);
     glUniform1i(glGetUniformLocation(program, "tex"), 0);
 }
@@ -94,5 +96,5 @@ void buildScene() {
     createModeButtons();
     createProblemText();
     setupOccluder();
-    shadow = makeShadowVolume(&shadower, lightpos, 10);
+    shadow = makeShadowVolume(&shadower, lightpos, kVolumeExtrusion);
 }

@@ -26,6 +26,9 @@ void mextend(vec3 *result, vec3 light, vec3 p, float factor);
 // returned model.
 polykModel makeShadowVolume(ShadObj *shad, vec3 light, float factor);
 
+// The demo's volume reaches this many times each vertex's distance from the light.
+constexpr float kVolumeExtrusion = 10;
+
 // ---- Scene state (one instance, alive for the whole run) ----
 
 extern vec3 shadVerts[3];

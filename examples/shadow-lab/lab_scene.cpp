@@ -12,6 +12,7 @@ Lab lab;
 
 namespace {
 
+constexpr float kPi = 3.14159265f;
 constexpr float kFieldOfView = 40; // degrees
 constexpr float kNearPlane = 2;
 // How far the far plane at infinity is pulled in, as a fraction of the depth range.
@@ -86,7 +87,7 @@ void updateVolumes() {
 }
 
 mat4 infinitePerspective(float fovyDegrees, float aspect, float near) {
-    const float f = 1 / std::tan(fovyDegrees * 3.14159265f / 360);
+    const float f = 1 / std::tan(fovyDegrees * kPi / 360);
     return SetMat4(f / aspect, 0, 0, 0,                                     //
                    0, f, 0, 0,                                              //
                    0, 0, kInfinityMargin - 1, (kInfinityMargin - 2) * near, //
