@@ -9,9 +9,11 @@
 namespace {
 
 // Uniforms are looked up by name at every use; the scene program is current here.
-void setSwitch(const char *name, int value) {
-    glUniform1i(glGetUniformLocation(program, name), value);
+void setSwitch(unsigned int sceneProgram, const char *name, int value) {
+    glUniform1i(glGetUniformLocation(sceneProgram, name), value);
 }
+
+void setSwitch(const char *name, int value) { setSwitch(program, name, value); }
 
 void drawOccluder(ShadObj *shad) {
     polykBegin(POLYK_TRIANGLE_FAN);
@@ -59,16 +61,19 @@ void drawWithStencilShadows() {
 
 } // namespace
 
+void drawRoom(const RoomModels &room, unsigned int sceneProgram) {
+    setSwitch(sceneProgram, "enable_texture", 1);
+    polykDrawModel(room.floorShape, sceneProgram);
+    setSwitch(sceneProgram, "enable_texture", 0);
+
+    polykDrawModel(room.walls, sceneProgram);
+    polykDrawModel(room.cone, sceneProgram);
+    polykDrawModel(room.sphere, sceneProgram);
+    polykDrawModel(room.light, sceneProgram);
+}
+
 void render(ShadObj *shad) {
-    setSwitch("enable_texture", 1);
-    polykDrawModel(floorShape, program);
-    setSwitch("enable_texture", 0);
-
-    polykDrawModel(walls, program);
-    polykDrawModel(cone, program);
-    polykDrawModel(sphere, program);
-    polykDrawModel(light, program);
-
+    drawRoom({floorShape, walls, sphere, cone, light}, program);
     if (shad && shad->vertices) drawOccluder(shad);
 }
 

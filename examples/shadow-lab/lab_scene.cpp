@@ -25,13 +25,13 @@ const vec3 kStartLight = {50, 50, -340}; // the demo's light
 const OrbitCamera kStartCamera = {{0, -60, -420}, 0.35f, 0.6f, 400};
 
 void uploadSceneMatrix(const char *name, const mat4 &m) {
-    glUseProgram(program);
-    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_TRUE, m.m);
+    glUseProgram(lab.sceneProgram);
+    glUniformMatrix4fv(glGetUniformLocation(lab.sceneProgram, name), 1, GL_TRUE, m.m);
 }
 
 void setSceneSwitch(const char *name, int value) {
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, name), value);
+    glUseProgram(lab.sceneProgram);
+    glUniform1i(glGetUniformLocation(lab.sceneProgram, name), value);
 }
 
 void buildCasters() {
@@ -49,21 +49,20 @@ void rebuildVolumes() {
         buildShadowVolume(lab.meshes[k], lab.light, lab.volumes[k]);
         uploadVolume(lab.volumeBuffers[k], lab.volumes[k]);
     }
-    lightpos = lab.light;
-    glUseProgram(program);
-    glUniform3fv(glGetUniformLocation(program, "lightpos"), 1, &lightpos.x);
-    polykDisposeModel(light);
-    light = makeLightMarker(lightpos);
+    glUseProgram(lab.sceneProgram);
+    glUniform3fv(glGetUniformLocation(lab.sceneProgram, "lightpos"), 1, &lab.light.x);
+    polykDisposeModel(lab.room.light);
+    lab.room.light = makeLightMarker(lab.light);
 }
 
 } // namespace
 
 bool startLab(const char *vertexShader, const char *fragmentShader) {
-    program = loadShaders(vertexShader, fragmentShader);
-    if (!program) return false;
-    setBaselineState();
-    buildStaticModels();
-    uploadFloorTexture();
+    lab.sceneProgram = loadShaders(vertexShader, fragmentShader);
+    if (!lab.sceneProgram) return false;
+    setRoomBaselineState(lab.sceneProgram, kStartLight);
+    lab.room = makeRoomModels(kStartLight);
+    uploadRoomFloorTexture(lab.sceneProgram);
     buildCasters();
     lab.volumeProgram = makeVolumeProgram();
     resetLab();
@@ -133,9 +132,9 @@ void setLabCamera(int width, int height) {
 
 void drawLabScene(bool lit) {
     setSceneSwitch("enable_light", lit ? 1 : 0);
-    render(nullptr);
+    drawRoom(lab.room, lab.sceneProgram);
     for (int k = 0; k < kCasterKinds; ++k)
-        if (lab.casterOn[k]) polykDrawModel(lab.models[k], program);
+        if (lab.casterOn[k]) polykDrawModel(lab.models[k], lab.sceneProgram);
     setSceneSwitch("enable_light", 1);
 }
 
