@@ -13,7 +13,9 @@ void setSwitch(unsigned int sceneProgram, const char *name, int value) {
     glUniform1i(glGetUniformLocation(sceneProgram, name), value);
 }
 
-void setSwitch(const char *name, int value) { setSwitch(program, name, value); }
+void setSwitch(const char *name, int value) {
+    setSwitch(program, name, value);
+}
 
 void drawOccluder(ShadObj *shad) {
     polykBegin(POLYK_TRIANGLE_FAN);

@@ -30,7 +30,9 @@ void uploadCamera() {
     uploadMatrix("modelviewMatrix", lookAt(0, 0, 0, 0, 0, -1, 0, 1, 0));
 }
 
-void setBaselineState() { setRoomBaselineState(program, lightpos); }
+void setBaselineState() {
+    setRoomBaselineState(program, lightpos);
+}
 
 void setRoomBaselineState(unsigned int sceneProgram, vec3 lightPosition) {
     glEnable(GL_DEPTH_TEST);
@@ -86,7 +88,9 @@ polykModel makeLightMarker(vec3 position) {
     return marker;
 }
 
-void uploadFloorTexture() { uploadRoomFloorTexture(program); }
+void uploadFloorTexture() {
+    uploadRoomFloorTexture(program);
+}
 
 void uploadRoomFloorTexture(unsigned int sceneProgram) {
     constexpr int kFloorTextureSize = 256; // texels on a side
