@@ -1,8 +1,9 @@
-# The reference: Doxygen renders the doc comments of the five public headers into docs/html in
+# The reference: Doxygen renders the doc comments of the public headers into docs/html in
 # the build tree (target "docs", part of the default build when doxygen is installed).
 set(UMBRIX_PUBLIC_HEADERS
     ${PROJECT_SOURCE_DIR}/vecmath/vecmath.h
     ${PROJECT_SOURCE_DIR}/polyk/polyk.h
+    ${PROJECT_SOURCE_DIR}/polyk/polyk_dedup.h
     ${PROJECT_SOURCE_DIR}/tiller/tiller.h
     ${PROJECT_SOURCE_DIR}/tackle/tackle.h
     ${PROJECT_SOURCE_DIR}/wren/wren.h)

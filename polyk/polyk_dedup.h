@@ -4,16 +4,17 @@
 // Four parallel arrays: 3 floats per vertex for positions, normals and colours, 2 for texture
 // coordinates (the layout of the builder's stream).
 struct polykVertexSource {
-    const float *positions;
-    const float *normals;
-    const float *colors;
-    const float *texCoords;
+    const float *positions; // x, y, z per vertex
+    const float *normals;   // x, y, z per vertex
+    const float *colors;    // red, green, blue per vertex
+    const float *texCoords; // s, t per vertex
 };
+// Where the distinct vertices go: four arrays in the same layout as polykVertexSource.
 struct polykVertexTarget {
-    float *positions;
-    float *normals;
-    float *colors;
-    float *texCoords;
+    float *positions; // x, y, z per vertex
+    float *normals;   // x, y, z per vertex
+    float *colors;    // red, green, blue per vertex
+    float *texCoords; // s, t per vertex
 };
 
 // Copies the distinct vertices of the `count` source vertices into `target`, in the order of
