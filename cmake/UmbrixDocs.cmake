@@ -27,7 +27,7 @@ endif()
 add_custom_command(OUTPUT ${UMBRIX_DOCS_DIR}/html/index.html
     COMMAND ${DOXYGEN_EXECUTABLE} ${UMBRIX_DOXYFILE}
     DEPENDS ${UMBRIX_PUBLIC_HEADERS} ${PROJECT_SOURCE_DIR}/docs/Doxyfile.in
-            ${PROJECT_SOURCE_DIR}/docs/reference-main.md ${PROJECT_SOURCE_DIR}/scripts/doxygen-comments
+            ${PROJECT_SOURCE_DIR}/docs/reference-main.md
     COMMENT "Writing the reference into ${UMBRIX_DOCS_DIR}/html")
 add_custom_target(docs ALL DEPENDS ${UMBRIX_DOCS_DIR}/html/index.html)
 
