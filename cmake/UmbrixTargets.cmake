@@ -1,6 +1,6 @@
 # Helpers that give every Umbrix module the same shape: a static library named after its folder,
 # its public header beside its sources, strict warnings, installation and packaging. Every target
-# of the build is made by one of these helpers, which set the project's warnings.
+# built from the project's sources is made by one of these helpers, which set its warnings.
 
 set(UMBRIX_SCRIPTS_DIR ${PROJECT_SOURCE_DIR}/scripts)
 
