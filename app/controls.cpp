@@ -37,11 +37,11 @@ void key(unsigned char code, int, int) {
     }
     polykDisposeModel(shadow);
     glutPostRedisplay();
-    shadow = makeShadowVolume(&shadower, lightpos, 10);
+    shadow = makeShadowVolume(&shadower, lightpos, kVolumeExtrusion);
 }
 
 void mouse(int, int state, int x, int y) {
-    if (state == 0) tlMouse(state, x, y);
+    if (state == GLUT_DOWN) tlMouse(state, x, y);
     glutPostRedisplay();
 }
 

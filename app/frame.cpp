@@ -9,8 +9,12 @@
 namespace {
 
 // Uniforms are looked up by name at every use; the scene program is current here.
+void setSwitch(unsigned int sceneProgram, const char *name, int value) {
+    glUniform1i(glGetUniformLocation(sceneProgram, name), value);
+}
+
 void setSwitch(const char *name, int value) {
-    glUniform1i(glGetUniformLocation(program, name), value);
+    setSwitch(program, name, value);
 }
 
 void drawOccluder(ShadObj *shad) {
@@ -27,8 +31,10 @@ void drawOccluder(ShadObj *shad) {
 // Depth-pass counting: the volume's front faces in front of the visible surface count up, its
 // back faces count down; the scene is then drawn unlit where the count is odd, lit where even.
 void drawWithStencilShadows() {
+    // Depth fill: the visible surfaces' depths, no colour.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     render(&shadower);
+    // Count: the volume touches only the stencil buffer, front faces +1, back faces -1.
     glEnable(GL_STENCIL_TEST);
     glDepthMask(GL_FALSE);
     glStencilFunc(GL_ALWAYS, 0, 0);
@@ -38,6 +44,7 @@ void drawWithStencilShadows() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
     glCullFace(GL_FRONT);
     polykDrawModel(shadow, program);
+    // Shade: the scene again at the stored depths, unlit where the count is odd, lit where even.
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glCullFace(GL_BACK);
@@ -56,16 +63,19 @@ void drawWithStencilShadows() {
 
 } // namespace
 
+void drawRoom(const RoomModels &room, unsigned int sceneProgram) {
+    setSwitch(sceneProgram, "enable_texture", 1);
+    polykDrawModel(room.floorShape, sceneProgram);
+    setSwitch(sceneProgram, "enable_texture", 0);
+
+    polykDrawModel(room.walls, sceneProgram);
+    polykDrawModel(room.cone, sceneProgram);
+    polykDrawModel(room.sphere, sceneProgram);
+    polykDrawModel(room.light, sceneProgram);
+}
+
 void render(ShadObj *shad) {
-    setSwitch("enable_texture", 1);
-    polykDrawModel(floorShape, program);
-    setSwitch("enable_texture", 0);
-
-    polykDrawModel(walls, program);
-    polykDrawModel(cone, program);
-    polykDrawModel(sphere, program);
-    polykDrawModel(light, program);
-
+    drawRoom({floorShape, walls, sphere, cone, light}, program);
     if (shad && shad->vertices) drawOccluder(shad);
 }
 

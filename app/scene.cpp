@@ -31,24 +31,38 @@ void uploadCamera() {
 }
 
 void setBaselineState() {
+    setRoomBaselineState(program, lightpos);
+}
+
+void setRoomBaselineState(unsigned int sceneProgram, vec3 lightPosition) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    glUniform1i(glGetUniformLocation(program, "enable_light"), 1);
-    glUniform3fv(glGetUniformLocation(program, "lightpos"), 1, &lightpos.x);
+    glUniform1i(glGetUniformLocation(sceneProgram, "enable_light"), 1);
+    glUniform3fv(glGetUniformLocation(sceneProgram, "lightpos"), 1, &lightPosition.x);
     glCullFace(GL_BACK);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
 }
 
 void buildStaticModels() {
-    floorShape = makeFloor();
-    walls = makeWalls();
+    const RoomModels room = makeRoomModels(lightpos);
+    floorShape = room.floorShape;
+    walls = room.walls;
+    sphere = room.sphere;
+    cone = room.cone;
+    light = room.light;
+}
+
+RoomModels makeRoomModels(vec3 lightPosition) {
+    RoomModels room;
+    room.floorShape = makeFloor();
+    room.walls = makeWalls();
 
     polykBegin(POLYK_TRIANGLES);
     polykColor(0.9f, 0.4f, 0.2f);
     polykTranslate(60, -50, -360);
     polykScale(1, 1, -1);
     polykSphere(20, 20, 20);
-    sphere = polykBuildModel(0);
+    room.sphere = polykBuildModel(0);
 
     polykBegin(POLYK_TRIANGLES);
     polykColor(0.2f, 0.4f, 0.9f);
@@ -56,10 +70,11 @@ void buildStaticModels() {
     polykScale(1, 1, -1);
     polykRotate(90, 0, 1, 0);
     polykCone(60, 60, 20);
-    cone = polykBuildModel(0);
+    room.cone = polykBuildModel(0);
     polykSetMatrix(IdentityMatrix());
 
-    light = makeLightMarker(lightpos);
+    room.light = makeLightMarker(lightPosition);
+    return room;
 }
 
 polykModel makeLightMarker(vec3 position) {
@@ -74,10 +89,16 @@ polykModel makeLightMarker(vec3 position) {
 }
 
 void uploadFloorTexture() {
-    float *image = make_texture2(256, 256);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 256, 256, 0, GL_RGBA, GL_FLOAT, image);
+    uploadRoomFloorTexture(program);
+}
+
+void uploadRoomFloorTexture(unsigned int sceneProgram) {
+    constexpr int kFloorTextureSize = 256; // texels on a side
+    float *image = make_texture2(kFloorTextureSize, kFloorTextureSize);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kFloorTextureSize, kFloorTextureSize, 0, GL_RGBA,
+                 GL_FLOAT, image);
     std::free(image);
-    glUniform1i(glGetUniformLocation(program, "tex"), 0);
+    glUniform1i(glGetUniformLocation(sceneProgram, "tex"), 0);
 }
 
 void setupOccluder() {
@@ -94,5 +115,5 @@ void buildScene() {
     createModeButtons();
     createProblemText();
     setupOccluder();
-    shadow = makeShadowVolume(&shadower, lightpos, 10);
+    shadow = makeShadowVolume(&shadower, lightpos, kVolumeExtrusion);
 }

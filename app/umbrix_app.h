@@ -26,6 +26,9 @@ void mextend(vec3 *result, vec3 light, vec3 p, float factor);
 // returned model.
 polykModel makeShadowVolume(ShadObj *shad, vec3 light, float factor);
 
+// The demo's volume reaches this many times each vertex's distance from the light.
+constexpr float kVolumeExtrusion = 10;
+
 // ---- Scene state (one instance, alive for the whole run) ----
 
 extern vec3 shadVerts[3];
@@ -80,12 +83,29 @@ polykModel makeWalls();
 void uploadCamera();
 // Depth test, back-face culling, light switch and position, nearest filtering of the floor.
 void setBaselineState();
-// Floor, walls, sphere, cone and light marker.
+// Floor, walls, sphere, cone and light marker, into the scene state.
 void buildStaticModels();
 // The light marker: a small yellow sphere centred on position.
 polykModel makeLightMarker(vec3 position);
 // The checkerboard into the default texture of unit 0, and the sampler uniform.
 void uploadFloorTexture();
+
+// The same steps for a program that draws the demo's room with a scene program and light of its
+// own (the shadow lab): the demo's steps above pass its globals to these.
+
+// The room's static models: what render() draws besides the occluder.
+struct RoomModels {
+    polykModel floorShape, walls, sphere, cone, light;
+};
+// The scene program current: baseline state and light switch as setBaselineState, with the light
+// at lightPosition.
+void setRoomBaselineState(unsigned int sceneProgram, vec3 lightPosition);
+// Floor, walls, sphere, cone, and the light marker at lightPosition.
+RoomModels makeRoomModels(vec3 lightPosition);
+// The scene program current: the checkerboard as uploadFloorTexture does.
+void uploadRoomFloorTexture(unsigned int sceneProgram);
+// The scene program current: the room's models, the floor textured.
+void drawRoom(const RoomModels &room, unsigned int sceneProgram);
 // The four render-mode radio buttons bound to rendermode, and the panel's colours.
 void createModeButtons();
 // When the scene program is not usable: why, as text below the radio buttons, cut to the window.

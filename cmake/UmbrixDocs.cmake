@@ -1,8 +1,9 @@
-# The reference: Doxygen renders the doc comments of the five public headers into docs/html in
+# The reference: Doxygen renders the doc comments of the public headers into docs/html in
 # the build tree (target "docs", part of the default build when doxygen is installed).
 set(UMBRIX_PUBLIC_HEADERS
     ${PROJECT_SOURCE_DIR}/vecmath/vecmath.h
     ${PROJECT_SOURCE_DIR}/polyk/polyk.h
+    ${PROJECT_SOURCE_DIR}/polyk/polyk_dedup.h
     ${PROJECT_SOURCE_DIR}/tiller/tiller.h
     ${PROJECT_SOURCE_DIR}/tackle/tackle.h
     ${PROJECT_SOURCE_DIR}/wren/wren.h)
@@ -26,7 +27,7 @@ endif()
 add_custom_command(OUTPUT ${UMBRIX_DOCS_DIR}/html/index.html
     COMMAND ${DOXYGEN_EXECUTABLE} ${UMBRIX_DOXYFILE}
     DEPENDS ${UMBRIX_PUBLIC_HEADERS} ${PROJECT_SOURCE_DIR}/docs/Doxyfile.in
-            ${PROJECT_SOURCE_DIR}/docs/reference-main.md ${PROJECT_SOURCE_DIR}/scripts/doxygen-comments
+            ${PROJECT_SOURCE_DIR}/docs/reference-main.md
     COMMENT "Writing the reference into ${UMBRIX_DOCS_DIR}/html")
 add_custom_target(docs ALL DEPENDS ${UMBRIX_DOCS_DIR}/html/index.html)
 

@@ -1,5 +1,6 @@
 # Helpers that give every Umbrix module the same shape: a static library named after its folder,
-# its public header beside its sources, strict warnings, installation and packaging.
+# its public header beside its sources, strict warnings, installation and packaging. Every target
+# built from the project's sources is made by one of these helpers, which set its warnings.
 
 set(UMBRIX_SCRIPTS_DIR ${PROJECT_SOURCE_DIR}/scripts)
 
@@ -52,15 +53,30 @@ else()
 endif()
 
 # umbrix_library(<name> SOURCES ... [PUBLIC_HEADERS ...] [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# Users of <name> see only its public headers (<name>.h and PUBLIC_HEADERS), as once installed;
+# its tests and benchmarks link <name>_testing, which adds the module's folder.
 function(umbrix_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_HEADERS;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     add_library(Umbrix::${name} ALIAS ${name})
-    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>
-                                              $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/umbrix>)
+    set(public_headers ${name}.h ${ARG_PUBLIC_HEADERS})
+    # The build tree's include folder of the library: links to its public headers alone.
+    set(public_dir ${PROJECT_BINARY_DIR}/public-headers/${name})
+    file(MAKE_DIRECTORY ${public_dir})
+    foreach(header IN LISTS public_headers)
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${header} ${public_dir}/${header} SYMBOLIC)
+    endforeach()
+    target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${public_dir}>
+                                              $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/umbrix>
+                                       PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    target_compile_features(${name} PUBLIC cxx_std_17)
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     umbrix_warnings(${name})
+
+    add_library(${name}_testing INTERFACE)
+    target_include_directories(${name}_testing INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}_testing INTERFACE ${name})
     # One member holding everything: see MergeArchive.cmake.
     add_custom_command(TARGET ${name} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -DARCHIVE=$<TARGET_FILE:${name}> -DAR=${CMAKE_AR}
@@ -68,7 +84,7 @@ function(umbrix_library name)
         VERBATIM)
 
     install(TARGETS ${name} EXPORT UmbrixTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-    install(FILES ${name}.h ${ARG_PUBLIC_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/umbrix)
+    install(FILES ${public_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/umbrix)
 
     umbrix_pkg_requires(requires ${ARG_PUBLIC_DEPS} ${ARG_PRIVATE_DEPS})
     # Relocatable: the prefix is found from where the .pc file sits.
@@ -79,6 +95,30 @@ function(umbrix_library name)
                    ${PROJECT_BINARY_DIR}/pkgconfig/umbrix-${name}.pc @ONLY)
     install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/umbrix-${name}.pc
             DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+endfunction()
+
+# umbrix_internal_library(<name> SOURCES ... [INCLUDE_DIR <dir>] [PUBLIC_DEPS ...]
+#                         [PRIVATE_DEPS ...])
+# A static library used inside this build only (the demo's scene, the test scaffolding, ...);
+# its users include its headers from INCLUDE_DIR, by default its own folder.
+function(umbrix_internal_library name)
+    cmake_parse_arguments(ARG "" "INCLUDE_DIR" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+    if(NOT ARG_INCLUDE_DIR)
+        set(ARG_INCLUDE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${ARG_INCLUDE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+    umbrix_warnings(${name})
+endfunction()
+
+# umbrix_program(<name> SOURCES ... [LIBS ...]): a program of this build (the demo, an example,
+# a tool).
+function(umbrix_program name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    umbrix_warnings(${name})
 endfunction()
 
 # umbrix_test(<name> SOURCES ... [LIBS ...] [X11 | WAYLAND] [NO_MAIN])

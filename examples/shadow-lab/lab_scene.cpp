@@ -12,6 +12,7 @@ Lab lab;
 
 namespace {
 
+constexpr float kPi = 3.14159265f;
 constexpr float kFieldOfView = 40; // degrees
 constexpr float kNearPlane = 2;
 // How far the far plane at infinity is pulled in, as a fraction of the depth range.
@@ -24,13 +25,13 @@ const vec3 kStartLight = {50, 50, -340}; // the demo's light
 const OrbitCamera kStartCamera = {{0, -60, -420}, 0.35f, 0.6f, 400};
 
 void uploadSceneMatrix(const char *name, const mat4 &m) {
-    glUseProgram(program);
-    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_TRUE, m.m);
+    glUseProgram(lab.sceneProgram);
+    glUniformMatrix4fv(glGetUniformLocation(lab.sceneProgram, name), 1, GL_TRUE, m.m);
 }
 
 void setSceneSwitch(const char *name, int value) {
-    glUseProgram(program);
-    glUniform1i(glGetUniformLocation(program, name), value);
+    glUseProgram(lab.sceneProgram);
+    glUniform1i(glGetUniformLocation(lab.sceneProgram, name), value);
 }
 
 void buildCasters() {
@@ -48,21 +49,20 @@ void rebuildVolumes() {
         buildShadowVolume(lab.meshes[k], lab.light, lab.volumes[k]);
         uploadVolume(lab.volumeBuffers[k], lab.volumes[k]);
     }
-    lightpos = lab.light;
-    glUseProgram(program);
-    glUniform3fv(glGetUniformLocation(program, "lightpos"), 1, &lightpos.x);
-    polykDisposeModel(light);
-    light = makeLightMarker(lightpos);
+    glUseProgram(lab.sceneProgram);
+    glUniform3fv(glGetUniformLocation(lab.sceneProgram, "lightpos"), 1, &lab.light.x);
+    polykDisposeModel(lab.room.light);
+    lab.room.light = makeLightMarker(lab.light);
 }
 
 } // namespace
 
 bool startLab(const char *vertexShader, const char *fragmentShader) {
-    program = loadShaders(vertexShader, fragmentShader);
-    if (!program) return false;
-    setBaselineState();
-    buildStaticModels();
-    uploadFloorTexture();
+    lab.sceneProgram = loadShaders(vertexShader, fragmentShader);
+    if (!lab.sceneProgram) return false;
+    setRoomBaselineState(lab.sceneProgram, kStartLight);
+    lab.room = makeRoomModels(kStartLight);
+    uploadRoomFloorTexture(lab.sceneProgram);
     buildCasters();
     lab.volumeProgram = makeVolumeProgram();
     resetLab();
@@ -86,7 +86,7 @@ void updateVolumes() {
 }
 
 mat4 infinitePerspective(float fovyDegrees, float aspect, float near) {
-    const float f = 1 / std::tan(fovyDegrees * 3.14159265f / 360);
+    const float f = 1 / std::tan(fovyDegrees * kPi / 360);
     return SetMat4(f / aspect, 0, 0, 0,                                     //
                    0, f, 0, 0,                                              //
                    0, 0, kInfinityMargin - 1, (kInfinityMargin - 2) * near, //
@@ -132,9 +132,9 @@ void setLabCamera(int width, int height) {
 
 void drawLabScene(bool lit) {
     setSceneSwitch("enable_light", lit ? 1 : 0);
-    render(nullptr);
+    drawRoom(lab.room, lab.sceneProgram);
     for (int k = 0; k < kCasterKinds; ++k)
-        if (lab.casterOn[k]) polykDrawModel(lab.models[k], program);
+        if (lab.casterOn[k]) polykDrawModel(lab.models[k], lab.sceneProgram);
     setSceneSwitch("enable_light", 1);
 }
 

@@ -8,6 +8,7 @@
 #include "volume_gpu.h"
 
 #include "polyk.h"
+#include "umbrix_app.h"
 
 enum LabView : int { FinalView, VolumesView, CountView, kLabViews };
 
@@ -28,6 +29,8 @@ struct Lab {
     float frameMilliseconds;    // the last frame's drawing time, shown by the panel
 
     // Filled by startLab and updateVolumes.
+    unsigned int sceneProgram; // the demo's scene shaders
+    RoomModels room;           // the demo's room, its light marker at volumeLight
     CasterMesh meshes[kCasterKinds];
     polykModel models[kCasterKinds];
     ShadowVolume volumes[kCasterKinds];
