@@ -19,8 +19,12 @@ endif()
 install(EXPORT UmbrixTargets NAMESPACE Umbrix:: DESTINATION ${UMBRIX_CMAKE_DIR})
 configure_package_config_file(${config_template} ${PROJECT_BINARY_DIR}/UmbrixConfig.cmake
                               INSTALL_DESTINATION ${UMBRIX_CMAKE_DIR})
+# The web package answers any build (its config then says to use emcmake), not only 32-bit ones.
+if(EMSCRIPTEN)
+    set(version_options ARCH_INDEPENDENT)
+endif()
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/UmbrixConfigVersion.cmake
-                                 COMPATIBILITY SameMajorVersion)
+                                 COMPATIBILITY SameMajorVersion ${version_options})
 install(FILES ${PROJECT_BINARY_DIR}/UmbrixConfig.cmake ${PROJECT_BINARY_DIR}/UmbrixConfigVersion.cmake
         DESTINATION ${UMBRIX_CMAKE_DIR})
 

@@ -70,6 +70,10 @@ function(umbrix_library name)
     install(TARGETS ${name} EXPORT UmbrixTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
     install(FILES ${name}.h ${ARG_PUBLIC_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/umbrix)
 
+    # pkg-config files describe the native libraries (OpenGL, X11); the web build has CMake's.
+    if(EMSCRIPTEN)
+        return()
+    endif()
     umbrix_pkg_requires(requires ${ARG_PUBLIC_DEPS} ${ARG_PRIVATE_DEPS})
     # Relocatable: the prefix is found from where the .pc file sits.
     file(RELATIVE_PATH PC_PREFIX_FROM_PCFILEDIR "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")

@@ -2,7 +2,8 @@
 // The demo loads cleanly, its four render modes (chosen by real clicks on its radio buttons)
 // draw the native program's frames, the arrow keys move the shadow and Escape ends it; the
 // example pages load and draw; the shadow lab draws the native lab's frames, with the camera
-// inside a volume too; and the window layer delivers X11's codes and coordinates.
+// inside a volume too; the window layer delivers X11's codes and coordinates; and the index
+// lists every page built.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -11,6 +12,8 @@ const {after, before, describe, test} = require('node:test');
 
 const {openBrowser} = require('./browser.js');
 const {canvasPng, openFrameReader} = require('./frames.js');
+const {kChannelTolerance, kEdgeContrast, sameFrame, describeComparison} =
+    require('./native_match.js');
 const pages = require('./pages.js');
 
 const [pagesFolder, nativeFolder] = process.argv.slice(2);
@@ -29,21 +32,6 @@ const kModes = [
 ];
 const kButtonX = 28;
 
-// Native frames come from Mesa's llvmpipe, the browser's from SwiftShader with 4x multisampling.
-// The same geometry goes through the same shaders in 32-bit floats; measured, the shading inside
-// surfaces agrees within 2 levels, and what differs more lies on the silhouettes, where the two
-// resolve partly covered pixels differently (about 0.3 % of the frame, up to 190 levels). So a
-// pixel may differ by kChannelTolerance levels; beyond that it must lie near an edge of the
-// native frame (a neighbour within two pixels differs from it by more than kEdgeContrast), save
-// kOffEdgeAllowance pixels where two low-contrast edges meet (measured: at most 6); and at most
-// kDifferingShare of the frame may differ beyond kChannelTolerance. A wrong mode, a missing or
-// misplaced shadow or a shifted shape changes thousands of pixels away from the edges.
-const kChannelTolerance = 8;
-const kEdgeContrast = 8;
-const kOffEdgeAllowance = 16;
-const kDifferingShare = 0.01;
-const kMeanTolerance = 1.0;
-
 let session, frames;
 
 before(async () => {
@@ -55,16 +43,23 @@ after(async () => {
   if (session) await session.close();
 });
 
-const sameFrame = (comparison) => comparison.sameSize && comparison.offEdge <= kOffEdgeAllowance &&
-    comparison.over <= kDifferingShare * comparison.pixels &&
-    comparison.meanDifference < kMeanTolerance;
-
-const describeComparison = (comparison) =>
-    `${comparison.over} pixels differ by more than ${kChannelTolerance} levels, ` +
-    `${comparison.offEdge} of them away from edges (mean difference ` +
-    `${comparison.meanDifference.toFixed(2)})`;
-
 const nativeFrame = (name) => fs.readFileSync(path.join(nativeFolder, `${name}.png`));
+
+test('the index links every page built, wherever in the tree it was declared', () => {
+  const links = new Set([...fs.readFileSync(path.join(pagesFolder, 'index.html'), 'utf8')
+                             .matchAll(/<a href="([^"]+)">/g)].map((match) => match[1]));
+  const built = [];
+  for (const folder of ['.', 'single']) {
+    for (const name of fs.readdirSync(path.join(pagesFolder, folder))) {
+      if (name.endsWith('.html') && name !== 'index.html') built.push(path.posix.join(folder, name));
+    }
+  }
+  // The guide's program (declared in its own folder, before web/) and the single files
+  // (declared after the others) among them.
+  for (const page of ['first.html', 'umbrix.html', 'single/umbrix.html', 'single/shadow-lab.html'])
+    assert.ok(built.includes(page), `${page} was not built`);
+  assert.deepStrictEqual(built.filter((page) => !links.has(page)), []);
+});
 
 describe('the demo page', () => {
   let demo;

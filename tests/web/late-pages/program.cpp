@@ -1,0 +1,2 @@
+// A program for pages that are configured, never built.
+int main() { return 0; }
