@@ -79,6 +79,14 @@ function(umbrix_add_web_page target)
         -sEXIT_RUNTIME=1
         "-sEXPORTED_FUNCTIONS=[_main,_glutFullScreen]"
         "-sEXPORTED_RUNTIME_METHODS=[ccall]")
+    # Debian's Emscripten runs its JavaScript optimiser (in optimised links) with the acorn parser
+    # that Debian keeps in /usr/share/nodejs, where node looks only when NODE_PATH says so.
+    if(EXISTS /usr/share/nodejs/acorn AND NOT EXISTS ${EMSCRIPTEN_ROOT_PATH}/node_modules/acorn)
+        foreach(language C CXX)
+            set_property(TARGET ${target} PROPERTY ${language}_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env
+                                                   NODE_PATH=/usr/share/nodejs)
+        endforeach()
+    endif()
     set(depends "")
     foreach(file IN LISTS ARG_FILES)
         get_filename_component(file ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
