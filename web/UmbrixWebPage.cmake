@@ -25,6 +25,17 @@ if(NOT EMSCRIPTEN)
                         "emcmake cmake (or Emscripten's toolchain file)")
 endif()
 
+# Debian's Emscripten runs its JavaScript optimiser (in optimised links) with the acorn parser
+# that Debian keeps in /usr/share/nodejs, where node looks only when NODE_PATH says so: programs
+# linked from here on (in this folder and below, where Umbrix's targets are known) are linked so.
+if(EXISTS /usr/share/nodejs/acorn AND NOT EXISTS ${EMSCRIPTEN_ROOT_PATH}/node_modules/acorn)
+    foreach(language C CXX)
+        if(NOT CMAKE_${language}_LINKER_LAUNCHER)
+            set(CMAKE_${language}_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+        endif()
+    endforeach()
+endif()
+
 set(UMBRIX_WEB_OUTPUT ${CMAKE_BINARY_DIR} CACHE PATH "Folder the web pages and their index go to")
 option(UMBRIX_WEB_SINGLE_FILE "Make every web page one self-contained .html" OFF)
 
@@ -79,14 +90,6 @@ function(umbrix_add_web_page target)
         -sEXIT_RUNTIME=1
         "-sEXPORTED_FUNCTIONS=[_main,_glutFullScreen]"
         "-sEXPORTED_RUNTIME_METHODS=[ccall]")
-    # Debian's Emscripten runs its JavaScript optimiser (in optimised links) with the acorn parser
-    # that Debian keeps in /usr/share/nodejs, where node looks only when NODE_PATH says so.
-    if(EXISTS /usr/share/nodejs/acorn AND NOT EXISTS ${EMSCRIPTEN_ROOT_PATH}/node_modules/acorn)
-        foreach(language C CXX)
-            set_property(TARGET ${target} PROPERTY ${language}_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env
-                                                   NODE_PATH=/usr/share/nodejs)
-        endforeach()
-    endif()
     set(depends "")
     foreach(file IN LISTS ARG_FILES)
         get_filename_component(file ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
