@@ -3,11 +3,12 @@
 // draw the native program's frames, the arrow keys move the shadow and Escape ends it; the
 // example pages load and draw; the shadow lab draws the native lab's frames, with the camera
 // inside a volume too; the window layer delivers X11's codes and coordinates; and the index
-// lists every page built.
+// lists every page built, and the demo and the lab in one file each draw from disk.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
+const {pathToFileURL} = require('node:url');
 const {after, before, describe, test} = require('node:test');
 
 const {openBrowser} = require('./browser.js');
@@ -31,6 +32,9 @@ const kModes = [
   {name: 'shadow', buttonY: 92},
 ];
 const kButtonX = 28;
+
+// The shadow lab's frame-time readout: a measurement, never the same twice.
+const kLabReadout = {left: 92, top: 288, right: 290, bottom: 312};
 
 let session, frames;
 
@@ -181,8 +185,6 @@ describe('the shadow-lab page', () => {
   // (web_native_lab_frames reads them from the same file).
   const {intoTheVolume: kIntoTheVolume, depthPass: kDepthPass, twoPasses: kTwoPasses} =
       require('./lab_clicks.json');
-  // The frame-time readout's value: a measurement, never the same twice.
-  const kReadout = {left: 92, top: 288, right: 290, bottom: 312};
   // The whole panel, which shows the chosen options.
   const kPanel = {left: 0, top: 0, right: 292, bottom: 376};
   let lab;
@@ -196,7 +198,7 @@ describe('the shadow-lab page', () => {
     return canvasPng(lab.page);
   };
   const compareWith = (canvas, reference) =>
-      frames.compare(canvas, reference, kChannelTolerance, kEdgeContrast, kReadout);
+      frames.compare(canvas, reference, kChannelTolerance, kEdgeContrast, kLabReadout);
 
   test('draws the native lab\'s first frame in a 960 x 640 window titled "shadow lab", with '
        + '24 depth and 8 stencil bits', async () => {
@@ -234,6 +236,21 @@ describe('the shadow-lab page', () => {
               `two passes differ from one pass in ${identical.over} pixels`);
     assert.deepStrictEqual(lab.errors, []);
   });
+});
+
+test('the demo and the lab in one file each, opened from disk, draw the native first frames',
+     async () => {
+  const fromDisk = {browser: session.browser,
+                    url: (name) => pathToFileURL(path.join(pagesFolder, name)).href};
+  for (const [name, native, ignored] of [['single/umbrix.html', 'no-shadows', null],
+                                         ['single/shadow-lab.html', 'shadow-lab', kLabReadout]]) {
+    const {page, errors} = await pages.openPage(fromDisk, name);
+    const same = await frames.compare(await canvasPng(page), nativeFrame(native), kChannelTolerance,
+                                      kEdgeContrast, ignored);
+    assert.ok(sameFrame(same), `${name}: ${describeComparison(same)}`);
+    assert.deepStrictEqual(errors, []);
+    await page.close();
+  }
 });
 
 describe('the wren-events page', () => {
