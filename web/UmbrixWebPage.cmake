@@ -49,7 +49,8 @@ endfunction()
 
 function(umbrix_add_web_page target)
     # PARSE_ARGV keeps a semicolon inside a text as it is.
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "SINGLE_FILE" "TITLE;SUMMARY;HINT;OUTPUT_DIRECTORY" "FILES")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "SINGLE_FILE" "TITLE;SUMMARY;HINT;OUTPUT_DIRECTORY"
+                          "FILES")
     if(ARG_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "umbrix_add_web_page(${target}): unknown arguments "
                             "${ARG_UNPARSED_ARGUMENTS}")
@@ -72,7 +73,8 @@ function(umbrix_add_web_page target)
     if(NOT ARG_OUTPUT_DIRECTORY)
         set(ARG_OUTPUT_DIRECTORY ${UMBRIX_WEB_OUTPUT})
     endif()
-    get_filename_component(folder ${ARG_OUTPUT_DIRECTORY} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_BINARY_DIR})
+    get_filename_component(folder ${ARG_OUTPUT_DIRECTORY} ABSOLUTE
+                           BASE_DIR ${CMAKE_CURRENT_BINARY_DIR})
     set(page ${folder}/${name}.html)
     get_property(pages GLOBAL PROPERTY UMBRIX_WEB_PAGES)
     if(page IN_LIST pages)
@@ -97,7 +99,8 @@ function(umbrix_add_web_page target)
             message(FATAL_ERROR "umbrix_add_web_page(${target}): no file ${file}")
         endif()
         get_filename_component(file_name ${file} NAME)
-        target_link_options(${target} PRIVATE "SHELL:--embed-file \"${file}@/${name}/${file_name}\"")
+        target_link_options(${target} PRIVATE
+                            "SHELL:--embed-file \"${file}@/${name}/${file_name}\"")
         list(APPEND depends ${file})
     endforeach()
 
@@ -117,7 +120,8 @@ function(umbrix_add_web_page target)
         set(shell ${CMAKE_CURRENT_BINARY_DIR}/${target}-page-shell.html)
         configure_file(${templates}/page.html.in ${shell} @ONLY)
         set_target_properties(${target} PROPERTIES SUFFIX ".html")
-        target_link_options(${target} PRIVATE -sSINGLE_FILE=1 -sMINIFY_HTML=0 "SHELL:--shell-file \"${shell}\"")
+        target_link_options(${target} PRIVATE -sSINGLE_FILE=1 -sMINIFY_HTML=0
+                            "SHELL:--shell-file \"${shell}\"")
         list(APPEND depends ${shell})
     else()
         file(RELATIVE_PATH index ${folder} ${UMBRIX_WEB_OUTPUT}/index.html)
@@ -126,8 +130,8 @@ function(umbrix_add_web_page target)
         configure_file(${templates}/page.html.in ${page} @ONLY)
     endif()
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${depends})
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                 ${templates}/page.html.in ${templates}/umbrix-pages.css
+    # (configure_file watches the template itself.)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${templates}/umbrix-pages.css
                  ${templates}/umbrix-page.js)
 
     # The index entry; the index is written after the last folder of the project.
@@ -175,5 +179,6 @@ function(_umbrix_write_web_index)
         string(APPEND UMBRIX_WEB_INDEX_ENTRIES "${entry}</li>\n")
     endforeach()
     file(READ ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/umbrix-pages.css UMBRIX_PAGE_STYLE)
-    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index.html.in ${UMBRIX_WEB_OUTPUT}/index.html @ONLY)
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/index.html.in ${UMBRIX_WEB_OUTPUT}/index.html
+                   @ONLY)
 endfunction()

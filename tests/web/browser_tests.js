@@ -55,7 +55,8 @@ test('the index links every page built, wherever in the tree it was declared', (
   const built = [];
   for (const folder of ['.', 'single']) {
     for (const name of fs.readdirSync(path.join(pagesFolder, folder))) {
-      if (name.endsWith('.html') && name !== 'index.html') built.push(path.posix.join(folder, name));
+      if (name.endsWith('.html') && name !== 'index.html')
+        built.push(path.posix.join(folder, name));
     }
   }
   // The guide's program (declared in its own folder, before web/) and the single files
