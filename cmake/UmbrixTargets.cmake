@@ -86,6 +86,10 @@ function(umbrix_library name)
     install(TARGETS ${name} EXPORT UmbrixTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
     install(FILES ${public_headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/umbrix)
 
+    # pkg-config files describe the native libraries (OpenGL, X11); the web build has CMake's.
+    if(EMSCRIPTEN)
+        return()
+    endif()
     umbrix_pkg_requires(requires ${ARG_PUBLIC_DEPS} ${ARG_PRIVATE_DEPS})
     # Relocatable: the prefix is found from where the .pc file sits.
     file(RELATIVE_PATH PC_PREFIX_FROM_PCFILEDIR "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
@@ -102,7 +106,7 @@ endfunction()
 # A static library used inside this build only (the demo's scene, the test scaffolding, ...);
 # its users include its headers from INCLUDE_DIR, by default its own folder.
 function(umbrix_internal_library name)
-    cmake_parse_arguments(ARG "" "INCLUDE_DIR" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "INCLUDE_DIR;SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
     if(NOT ARG_INCLUDE_DIR)
         set(ARG_INCLUDE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     endif()

@@ -45,10 +45,9 @@ function browserArguments() {
   return args;
 }
 
-// Starts the server on pagesFolder and the browser (with extraArguments). close() stops both
-// and removes the browser's profile.
-async function openBrowser(pagesFolder, extraArguments = []) {
-  const server = await startServer(pagesFolder, 0);
+// Starts the browser alone (with extraArguments), for pages served elsewhere or opened from
+// disk. close() stops it and removes its profile.
+async function launchBrowser(extraArguments = []) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'umbrix-chromium-'));
   let browser;
   try {
@@ -60,20 +59,38 @@ async function openBrowser(pagesFolder, extraArguments = []) {
       defaultViewport: {width: 1000, height: 900, deviceScaleFactor: 1},
     });
   } catch (error) {
-    server.close();
     fs.rmSync(profile, {recursive: true, force: true});
     throw error;
   }
-  const base = `http://127.0.0.1:${server.address().port}/`;
   return {
     browser,
-    url: (page) => base + page,
     async close() {
       await browser.close();
-      server.close();
       fs.rmSync(profile, {recursive: true, force: true});
     },
   };
 }
 
-module.exports = {openBrowser};
+// Starts the server on pagesFolder and the browser (with extraArguments). close() stops both
+// and removes the browser's profile.
+async function openBrowser(pagesFolder, extraArguments = []) {
+  const server = await startServer(pagesFolder, 0);
+  let launched;
+  try {
+    launched = await launchBrowser(extraArguments);
+  } catch (error) {
+    server.close();
+    throw error;
+  }
+  const base = `http://127.0.0.1:${server.address().port}/`;
+  return {
+    browser: launched.browser,
+    url: (page) => base + page,
+    async close() {
+      await launched.close();
+      server.close();
+    },
+  };
+}
+
+module.exports = {launchBrowser, openBrowser};

@@ -2,15 +2,19 @@
 // The demo loads cleanly, its four render modes (chosen by real clicks on its radio buttons)
 // draw the native program's frames, the arrow keys move the shadow and Escape ends it; the
 // example pages load and draw; the shadow lab draws the native lab's frames, with the camera
-// inside a volume too; and the window layer delivers X11's codes and coordinates.
+// inside a volume too; the window layer delivers X11's codes and coordinates; and the index
+// lists every page built, and the demo and the lab in one file each draw from disk.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
 const path = require('node:path');
+const {pathToFileURL} = require('node:url');
 const {after, before, describe, test} = require('node:test');
 
 const {openBrowser} = require('./browser.js');
 const {canvasPng, openFrameReader} = require('./frames.js');
+const {kChannelTolerance, kEdgeContrast, sameFrame, describeComparison} =
+    require('./native_match.js');
 const pages = require('./pages.js');
 
 const [pagesFolder, nativeFolder] = process.argv.slice(2);
@@ -29,20 +33,8 @@ const kModes = [
 ];
 const kButtonX = 28;
 
-// Native frames come from Mesa's llvmpipe, the browser's from SwiftShader with 4x multisampling.
-// The same geometry goes through the same shaders in 32-bit floats; measured, the shading inside
-// surfaces agrees within 2 levels, and what differs more lies on the silhouettes, where the two
-// resolve partly covered pixels differently (about 0.3 % of the frame, up to 190 levels). So a
-// pixel may differ by kChannelTolerance levels; beyond that it must lie near an edge of the
-// native frame (a neighbour within two pixels differs from it by more than kEdgeContrast), save
-// kOffEdgeAllowance pixels where two low-contrast edges meet (measured: at most 6); and at most
-// kDifferingShare of the frame may differ beyond kChannelTolerance. A wrong mode, a missing or
-// misplaced shadow or a shifted shape changes thousands of pixels away from the edges.
-const kChannelTolerance = 8;
-const kEdgeContrast = 8;
-const kOffEdgeAllowance = 16;
-const kDifferingShare = 0.01;
-const kMeanTolerance = 1.0;
+// The shadow lab's frame-time readout: a measurement, never the same twice.
+const kLabReadout = {left: 92, top: 288, right: 290, bottom: 312};
 
 let session, frames;
 
@@ -55,16 +47,24 @@ after(async () => {
   if (session) await session.close();
 });
 
-const sameFrame = (comparison) => comparison.sameSize && comparison.offEdge <= kOffEdgeAllowance &&
-    comparison.over <= kDifferingShare * comparison.pixels &&
-    comparison.meanDifference < kMeanTolerance;
-
-const describeComparison = (comparison) =>
-    `${comparison.over} pixels differ by more than ${kChannelTolerance} levels, ` +
-    `${comparison.offEdge} of them away from edges (mean difference ` +
-    `${comparison.meanDifference.toFixed(2)})`;
-
 const nativeFrame = (name) => fs.readFileSync(path.join(nativeFolder, `${name}.png`));
+
+test('the index links every page built, wherever in the tree it was declared', () => {
+  const links = new Set([...fs.readFileSync(path.join(pagesFolder, 'index.html'), 'utf8')
+                             .matchAll(/<a href="([^"]+)">/g)].map((match) => match[1]));
+  const built = [];
+  for (const folder of ['.', 'single']) {
+    for (const name of fs.readdirSync(path.join(pagesFolder, folder))) {
+      if (name.endsWith('.html') && name !== 'index.html')
+        built.push(path.posix.join(folder, name));
+    }
+  }
+  // The guide's program (declared in its own folder, before web/) and the single files
+  // (declared after the others) among them.
+  for (const page of ['first.html', 'umbrix.html', 'single/umbrix.html', 'single/shadow-lab.html'])
+    assert.ok(built.includes(page), `${page} was not built`);
+  assert.deepStrictEqual(built.filter((page) => !links.has(page)), []);
+});
 
 describe('the demo page', () => {
   let demo;
@@ -186,8 +186,6 @@ describe('the shadow-lab page', () => {
   // (web_native_lab_frames reads them from the same file).
   const {intoTheVolume: kIntoTheVolume, depthPass: kDepthPass, twoPasses: kTwoPasses} =
       require('./lab_clicks.json');
-  // The frame-time readout's value: a measurement, never the same twice.
-  const kReadout = {left: 92, top: 288, right: 290, bottom: 312};
   // The whole panel, which shows the chosen options.
   const kPanel = {left: 0, top: 0, right: 292, bottom: 376};
   let lab;
@@ -201,7 +199,7 @@ describe('the shadow-lab page', () => {
     return canvasPng(lab.page);
   };
   const compareWith = (canvas, reference) =>
-      frames.compare(canvas, reference, kChannelTolerance, kEdgeContrast, kReadout);
+      frames.compare(canvas, reference, kChannelTolerance, kEdgeContrast, kLabReadout);
 
   test('draws the native lab\'s first frame in a 960 x 640 window titled "shadow lab", with '
        + '24 depth and 8 stencil bits', async () => {
@@ -239,6 +237,21 @@ describe('the shadow-lab page', () => {
               `two passes differ from one pass in ${identical.over} pixels`);
     assert.deepStrictEqual(lab.errors, []);
   });
+});
+
+test('the demo and the lab in one file each, opened from disk, draw the native first frames',
+     async () => {
+  const fromDisk = {browser: session.browser,
+                    url: (name) => pathToFileURL(path.join(pagesFolder, name)).href};
+  for (const [name, native, ignored] of [['single/umbrix.html', 'no-shadows', null],
+                                         ['single/shadow-lab.html', 'shadow-lab', kLabReadout]]) {
+    const {page, errors} = await pages.openPage(fromDisk, name);
+    const same = await frames.compare(await canvasPng(page), nativeFrame(native), kChannelTolerance,
+                                      kEdgeContrast, ignored);
+    assert.ok(sameFrame(same), `${name}: ${describeComparison(same)}`);
+    assert.deepStrictEqual(errors, []);
+    await page.close();
+  }
 });
 
 describe('the wren-events page', () => {

@@ -1,0 +1,4 @@
+// A program for pages that are configured, never built.
+int main() {
+    return 0;
+}
