@@ -77,12 +77,14 @@ void draw(polykModel model, mat4 place, float r, float g, float b) {
 }
 
 void display() {
+    // guide:spin
     int now = glutGet(GLUT_ELAPSED_TIME);
     if (!stopped) {
         frameMs = float(now - lastFrameMs);
         if (!paused) seconds += frameMs / 1000.0f;
     }
     lastFrameMs = now;
+    // guide:end
     std::snprintf(clockText, sizeof clockText, "Clock at %.2f s", seconds);
 
     glClearColor(0.12f, 0.14f, 0.18f, 1.0f);

@@ -1,4 +1,4 @@
-// Lighting: polyk shapes lit by the demo's scene shaders (simple.vert, simple.frag) with one
+// Lighting: every polyk shape lit by the demo's scene shaders (simple.vert, simple.frag) with one
 // point light: diffuse light where a surface faces the light, a specular highlight where it
 // mirrors the light towards the eye, and an ambient base everywhere. The shapes are built in
 // world coordinates (polyk's matrix stack places them while they are built), so the shaders get
@@ -17,7 +17,7 @@ const float kLightStep = 2.0f; // units per key press
 
 GLuint program;
 polykModel shapes, lightMarker;
-vec3 light = {-8, 14, 10};
+vec3 light = {-6, 14, 14};
 
 // Adds one shape, coloured and moved to (x, y, z), to the open stream.
 template <typename Build> void addShape(vec3 colour, float x, float y, float z, Build build) {
@@ -28,18 +28,31 @@ template <typename Build> void addShape(vec3 colour, float x, float y, float z, 
     polykPopMatrix();
 }
 
+// Every ready-made polyk shape on a floor, in two rows. The tetrahedron, octahedron and
+// icosahedron come with normals pointing inward (polyk.h): the scene shaders cannot light such a
+// face and draw it in its own colour.
 polykModel buildShapes() {
     polykBegin(POLYK_TRIANGLES);
     addShape({0.55f, 0.55f, 0.6f}, 0, -1, 0, [] {
-        polykScale(36, 2, 24); // the floor: a flat box
+        polykScale(44, 2, 30); // the floor: a flat box
         polykCube(1);
     });
-    addShape({0.9f, 0.35f, 0.2f}, -10, 4, 0, [] { polykSphere(32, 32, 4); });
-    addShape({0.2f, 0.45f, 0.9f}, 0, 3.5f, -2, [] {
+    const float back = -6, front = 6;
+    addShape({0.3f, 0.8f, 0.8f}, -15, 0, back, [] { polykCylinder(32, 4, 1.8f); });
+    addShape({0.9f, 0.5f, 0.6f}, -9, 0, back, [] { polykCylinderAlt(32, 4, 0.8f, 2); });
+    addShape({0.8f, 0.8f, 0.3f}, -3, 2, back, [] { polykTetrahedron(1.2f); });
+    addShape({0.5f, 0.9f, 0.5f}, 3, 2, back, [] { polykOctahedron(2.2f); });
+    addShape({0.6f, 0.6f, 0.95f}, 9, 2, back, [] { polykIcosahedron(2.2f); });
+    addShape({0.8f, 0.8f, 0.8f}, 15, 2, back, [] { polykDodecahedron(2); });
+    addShape({0.9f, 0.35f, 0.2f}, -12, 2, front, [] { polykSphere(32, 32, 2); });
+    addShape({0.2f, 0.45f, 0.9f}, -6, 2, front, [] {
         polykRotate(0.6f, 0, 1, 0);
-        polykCube(6);
+        polykCube(3.2f);
     });
-    addShape({0.3f, 0.8f, 0.4f}, 10, 2, 2, [] { polykDoughnut(1.5f, 3.5f, 24, 48); });
+    addShape({0.3f, 0.8f, 0.4f}, 0, 1.1f, front, [] { polykDoughnut(0.9f, 2, 24, 48); });
+    addShape({0.95f, 0.6f, 0.2f}, 6, 0, front, [] { polykCone(32, 4, 2); });
+    addShape({0.7f, 0.3f, 0.8f}, 12, 2, front,
+             [] { polykEllipsoid(32, 24, SetVec3(2.4f, 1.4f, 1.6f)); });
     return polykBuildModel(1);
 }
 
@@ -57,7 +70,7 @@ void display() {
 
     float aspect = float(glutGet(GLUT_WINDOW_WIDTH)) / float(glutGet(GLUT_WINDOW_HEIGHT));
     uploadMat4ToShader(program, "projectionMatrix", perspective(40, aspect, 1, 200));
-    mat4 camera = lookAt(0, 16, 34, 0, 2, 0, 0, 1, 0);
+    mat4 camera = lookAt(0, 20, 40, 0, 1, 0, 0, 1, 0);
     uploadMat4ToShader(program, "modelviewMatrix", camera);
     uploadUniformVec3ToShader(program, "lightpos", light); // world coordinates, as the shapes
     uploadUniformIntToShader(program, "enable_light", 1);
@@ -102,7 +115,7 @@ void keyboard(unsigned char key, int, int) {
 
 int main(int argc, char **argv) {
     glutInit(&argc, argv);
-    glutInitWindowSize(640, 400);
+    glutInitWindowSize(720, 420);
     if (!glutCreateWindow("lighting")) return 1;
     glutDisplayFunc(display);
     glutKeyboardFunc(keyboard);
