@@ -1,9 +1,10 @@
-// umbrix_gallery_shots TABLE BUILD_DIR OUTPUT_DIR [--compare GALLERY_DIR] [NAME...]
+// umbrix_gallery_shots TABLE BUILD_DIR OUTPUT_DIR [--compare|--update GALLERY_DIR] [NAME...]
 // Starts each example of the gallery table (or only those named) on the current X display, saves
-// its window's first frame as OUTPUT_DIR/NAME.png, then closes the window. scripts/gallery-pictures
-// makes the gallery's pictures with it. With --compare each frame is also compared with
-// GALLERY_DIR/NAME.png, and the tool fails, naming the examples, when any differs beyond the
-// tolerance below: the gallery's pictures then no longer show what the examples draw.
+// its window's first frame as OUTPUT_DIR/NAME.png, then closes the window. With --compare each
+// frame is also compared with GALLERY_DIR/NAME.png, and the tool fails, naming the examples, when
+// any differs beyond the tolerance below: the gallery's pictures then no longer show what the
+// examples draw. With --update (scripts/gallery-pictures) a frame replaces its picture when it
+// differs so, or when there is none; a picture that still matches is kept as it is.
 #include "child_process.h"
 #include "gallery_table.h"
 #include "png_file.h"
@@ -36,6 +37,7 @@ constexpr int kCloseTimeoutMs = 10000;
 
 struct Options {
     std::string table, buildDir, outputDir, galleryDir; // galleryDir empty: no comparison
+    bool update = false;                                // replace pictures that differ
     std::vector<std::string> only;
 };
 
@@ -90,7 +92,7 @@ RgbImage firstFrame(XDriver &driver, const GalleryEntry &entry, const Options &o
 bool matchesPicture(const GalleryEntry &entry, const RgbImage &frame, const Options &options) {
     RgbImage picture;
     const std::string path = options.galleryDir + "/" + entry.name + ".png";
-    if (!readPng(path, picture)) return false;
+    if (!readPng(path, picture)) return false; // said why
     long compared = 0;
     const long over = pixelsBeyondTolerance(frame, picture, entry.ignored, &compared);
     if (over < 0) {
@@ -111,9 +113,11 @@ bool parseOptions(int argc, char **argv, Options &options) {
     options.buildDir = argv[2];
     options.outputDir = argv[3];
     for (int i = 4; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--compare") == 0) {
-            if (++i == argc) return false;
+        const bool update = std::strcmp(argv[i], "--update") == 0;
+        if (update || std::strcmp(argv[i], "--compare") == 0) {
+            if (++i == argc || !options.galleryDir.empty()) return false;
             options.galleryDir = argv[i];
+            options.update = update;
         } else {
             options.only.push_back(argv[i]);
         }
@@ -126,9 +130,10 @@ bool parseOptions(int argc, char **argv, Options &options) {
 int main(int argc, char **argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: %s TABLE BUILD_DIR OUTPUT_DIR [--compare GALLERY_DIR] [NAME...]\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s TABLE BUILD_DIR OUTPUT_DIR [--compare|--update GALLERY_DIR] [NAME...]\n",
+            argv[0]);
         return 2;
     }
     std::vector<GalleryEntry> entries;
@@ -163,7 +168,12 @@ int main(int argc, char **argv) {
         const RgbImage frame = firstFrame(driver, entry, options);
         const std::string path = options.outputDir + "/" + entry.name + ".png";
         bool good = !frame.empty() && writePng(path, frame);
-        if (good && !options.galleryDir.empty()) good = matchesPicture(entry, frame, options);
+        if (good && !options.galleryDir.empty() && !matchesPicture(entry, frame, options)) {
+            const std::string picture = options.galleryDir + "/" + entry.name + ".png";
+            good = options.update && writePng(picture, frame);
+            if (good)
+                std::printf("%-20s picture replaced: %s\n", entry.name.c_str(), picture.c_str());
+        }
         if (!good) failed.push_back(entry.name);
     }
     if (!failed.empty()) {
