@@ -45,25 +45,36 @@ const float kLiftPerPixel = 0.02f; // units a point rises per pixel dragged upwa
 
 GLuint program;
 polykModel surface, marker;
-vec3 points[16];
-int patchIndices[16]; // the patch: sixteen indices into points, u (along x) varying fastest
-int picked = -1;      // the control point being dragged, or -1
+int picked = -1; // the control point being dragged, or -1
 int lastY = 0;
 
-// A 4 x 4 grid in the plane z = 0 with the middle four points raised.
+// guide:patch
+// One bicubic patch: sixteen control points on a 4 x 4 grid in the plane z = 0, u along x and v
+// along y, with the middle four raised. A patch is sixteen indices into the point array, u
+// varying fastest; this one uses every point once, in order.
+vec3 points[16];
+int patchIndices[16];
+
 void placePoints() {
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
             bool middle = (row == 1 || row == 2) && (col == 1 || col == 2);
-            points[4 * row + col] = SetVec3(col - 1.5f, row - 1.5f, middle ? 1.5f : 0.0f);
+            points[4 * row + col] = vec3(col - 1.5f, row - 1.5f, middle ? 1.5f : 0.0f);
             patchIndices[4 * row + col] = 4 * row + col;
         }
     }
 }
 
+// Patches 0 up to (not including) 1, sampled every kStep in u and v; prints "Loaded N
+// vertices." with N the number of indices, six per cell.
+polykModel buildPatch() {
+    return polykBuildBezierPatchModel(points, patchIndices, 0, 1, kStep);
+}
+// guide:end
+
 void buildSurface() {
     polykDisposeModel(surface); // the previous surface, if any
-    surface = polykBuildBezierPatchModel(points, patchIndices, 0, 1, kStep);
+    surface = buildPatch();
 }
 
 mat4 projection() {
