@@ -109,20 +109,28 @@ void keyboard(unsigned char key, int, int) {
     if (key == WREN_KEY_ESCAPE) glutExit();
 }
 
-// `--at SECONDS`: true (the time in *at) when the arguments ask for a stopped clock.
-bool stoppedTime(int argc, char **argv, float *at) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--at") == 0) {
-            *at = std::strtof(argv[i + 1], nullptr);
-            return std::isfinite(*at);
+// `--at SECONDS` stops the clock at that time. False, having said why, when SECONDS is not a
+// finite number.
+bool readStoppedTime(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--at") != 0) continue;
+        const char *text = i + 1 < argc ? argv[i + 1] : "";
+        char *end = nullptr;
+        const float at = std::strtof(text, &end);
+        if (end == text || *end != '\0' || !std::isfinite(at)) {
+            std::fprintf(stderr, "animation: --at needs a time in seconds, not \"%s\"\n", text);
+            return false;
         }
+        stopped = true;
+        seconds = at;
     }
-    return false;
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char **argv) {
+    if (!readStoppedTime(argc, argv)) return 2;
     glutInit(&argc, argv);
     glutInitWindowSize(480, 400);
     if (!glutCreateWindow("animation")) return 1;
@@ -137,7 +145,6 @@ int main(int argc, char **argv) {
     tlCreateDisplayFloat(0, 14, "Frame time (ms) ", &frameMs);
     tlCreateDynamicString(-1, -1, clockText);
 
-    stopped = stoppedTime(argc, argv, &seconds);
     lastFrameMs = glutGet(GLUT_ELAPSED_TIME);
     if (!stopped) glutRepeatingTimer(kTimerMs); // a redraw every 16 ms from now on
     glutMainLoop();
