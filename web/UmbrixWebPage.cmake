@@ -156,7 +156,14 @@ function(umbrix_web_index)
     set_property(GLOBAL PROPERTY UMBRIX_WEB_INDEX_INTRO "${intro}")
 endfunction()
 
+# umbrix_web_index_gallery(<html>): a block the index shows between its paragraph and the list
+# of pages (the project's gallery of examples, with its headings); none by default.
+function(umbrix_web_index_gallery html)
+    set_property(GLOBAL PROPERTY UMBRIX_WEB_INDEX_GALLERY "${html}")
+endfunction()
+
 function(_umbrix_write_web_index)
+    get_property(UMBRIX_WEB_GALLERY GLOBAL PROPERTY UMBRIX_WEB_INDEX_GALLERY)
     get_property(UMBRIX_WEB_INDEX_TITLE GLOBAL PROPERTY UMBRIX_WEB_INDEX_TITLE)
     get_property(intro GLOBAL PROPERTY UMBRIX_WEB_INDEX_INTRO)
     if(NOT UMBRIX_WEB_INDEX_TITLE)

@@ -13,6 +13,7 @@ const kTypes = {
   '.wasm': 'application/wasm', // lets the browser compile while it downloads
   '.data': 'application/octet-stream',
   '.png': 'image/png',
+  '.cpp': 'text/plain; charset=utf-8', // the examples' sources, linked from the index
 };
 
 function startServer(folder, port) {

@@ -29,6 +29,9 @@
     if (document.fullscreenElement === canvas) document.exitFullscreen().catch(function () {});
   }
 
+  // The page's address gives the program its arguments: page.html?arg=--at&arg=2.5 runs it as
+  // `program --at 2.5`.
+  Module.arguments = new URLSearchParams(window.location.search).getAll('arg');
   Module.print = print;
   Module.printErr = print;
   Module.onRuntimeInitialized = function () {

@@ -1,6 +1,6 @@
-// Render to texture: a Bezier patch is drawn into a framebuffer object, and the object's colour
-// texture then covers a square on the screen. It shows a patch model built by polyk and a tackle
-// framebuffer record from creation through use to release. Keys: Escape quits.
+// Render to texture: a doughnut is drawn into a framebuffer object, and the object's colour
+// texture then covers a square on the screen. It shows a tackle framebuffer record from creation
+// through use to release. Keys: Escape quits.
 #include "polyk.h"
 #include "tackle.h"
 #include "vecmath.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-const char *patchVertexSource = R"(#version 150
+const char *modelVertexSource = R"(#version 150
 in vec3 in_Position;
 in vec3 in_Normal;
 uniform mat4 projection;
@@ -23,7 +23,7 @@ void main(void)
 }
 )";
 
-const char *patchFragmentSource = R"(#version 150
+const char *modelFragmentSource = R"(#version 150
 in vec3 normal;
 out vec4 outColor;
 void main(void)
@@ -53,30 +53,15 @@ void main(void)
 }
 )";
 
-unsigned int patchProgram, screenProgram;
-polykModel patchModel, square;
+unsigned int modelProgram, screenProgram;
+polykModel doughnut, square;
 FBOstruct *target;
 
-// guide:patch
-// One bicubic patch: sixteen control points on a 4 x 4 grid in the plane z = 0, u along x and v
-// along y, with the middle four raised. A patch is sixteen indices into the point array, u
-// varying fastest; this one uses every point once, in order.
-vec3 points[16];
-int patchIndices[16];
-
-polykModel buildPatch() {
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            bool middle = (row == 1 || row == 2) && (col == 1 || col == 2);
-            points[4 * row + col] = vec3(col - 1.5f, row - 1.5f, middle ? 2.0f : 0.0f);
-            patchIndices[4 * row + col] = 4 * row + col;
-        }
-    }
-    // Patches 0 up to (not including) 1, sampled every 0.05 in u and v; prints "Loaded N
-    // vertices." with N the number of indices, six per cell.
-    return polykBuildBezierPatchModel(points, patchIndices, 0, 1, 0.05f);
+polykModel buildDoughnut() {
+    polykBegin(POLYK_TRIANGLES);
+    polykDoughnut(0.6f, 1.4f, 24, 48);
+    return polykBuildModel(1);
 }
-// guide:end
 
 // A square covering most of the screen, in clip coordinates, with texture coordinates.
 polykModel buildSquare() {
@@ -100,10 +85,10 @@ void display() {
     glClearColor(0.15f, 0.15f, 0.2f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
-    uploadMat4ToShader(patchProgram, "projection", perspective(50, 1, 1, 20));
-    uploadMat4ToShader(patchProgram, "modelview",
-                       Mult(lookAt(0, -5, 4, 0, 0, 0.5f, 0, 0, 1), Rz(0.4f)));
-    polykDrawModel(patchModel, patchProgram);
+    uploadMat4ToShader(modelProgram, "projection", perspective(50, 1, 1, 20));
+    uploadMat4ToShader(modelProgram, "modelview",
+                       Mult(lookAt(0, 0, 6, 0, 0, 0, 0, 1, 0), Rx(0.9f)));
+    polykDrawModel(doughnut, modelProgram);
 
     // Back to the screen at the remembered size, with the target's colour texture on unit 0.
     useFBO(nullptr, target, nullptr);
@@ -143,12 +128,12 @@ int main(int argc, char **argv) {
     glutReshapeFunc(reshape);
     glutKeyboardFunc(keyboard);
 
-    patchProgram = compileShaders(patchVertexSource, patchFragmentSource, nullptr, nullptr, nullptr,
-                                  "patch.vert", "patch.frag", nullptr, nullptr, nullptr);
+    modelProgram = compileShaders(modelVertexSource, modelFragmentSource, nullptr, nullptr, nullptr,
+                                  "model.vert", "model.frag", nullptr, nullptr, nullptr);
     screenProgram =
         compileShaders(screenVertexSource, screenFragmentSource, nullptr, nullptr, nullptr,
                        "screen.vert", "screen.frag", nullptr, nullptr, nullptr);
-    patchModel = buildPatch();
+    doughnut = buildDoughnut();
     square = buildSquare();
     // 256 x 256, linear filtering, with a depth texture so that depth testing works inside it.
     target = initFBO2(256, 256, 1, 1);
@@ -156,7 +141,7 @@ int main(int argc, char **argv) {
     glutMainLoop();
 
     releaseTarget(target);
-    polykDisposeModel(patchModel);
+    polykDisposeModel(doughnut);
     polykDisposeModel(square);
     return 0;
 }

@@ -1,9 +1,11 @@
-// The web pages in a real browser: node browser_tests.js PAGES_FOLDER NATIVE_FRAMES_FOLDER
+// The web pages in a real browser:
+//   node browser_tests.js PAGES_FOLDER NATIVE_FRAMES_FOLDER GALLERY_TABLE EXAMPLE_FRAMES_FOLDER
 // The demo loads cleanly, its four render modes (chosen by real clicks on its radio buttons)
-// draw the native program's frames, the arrow keys move the shadow and Escape ends it; the
-// example pages load and draw; the shadow lab draws the native lab's frames, with the camera
-// inside a volume too; the window layer delivers X11's codes and coordinates; and the index
-// lists every page built, and the demo and the lab in one file each draw from disk.
+// draw the native program's frames, the arrow keys move the shadow and Escape ends it; every
+// example's page loads without errors and draws the native example's first frame; the shadow lab
+// draws the native lab's frames, with the camera inside a volume too; the window layer delivers
+// X11's codes and coordinates; and the index lists every page built, and the demo and the lab in
+// one file each draw from disk.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -17,9 +19,10 @@ const {kChannelTolerance, kEdgeContrast, sameFrame, describeComparison} =
     require('./native_match.js');
 const pages = require('./pages.js');
 
-const [pagesFolder, nativeFolder] = process.argv.slice(2);
-if (!pagesFolder || !nativeFolder) {
-  console.error('usage: browser_tests.js PAGES_FOLDER NATIVE_FRAMES_FOLDER');
+const [pagesFolder, nativeFolder, galleryTable, exampleFramesFolder] = process.argv.slice(2);
+if (!pagesFolder || !nativeFolder || !galleryTable || !exampleFramesFolder) {
+  console.error('usage: browser_tests.js PAGES_FOLDER NATIVE_FRAMES_FOLDER GALLERY_TABLE ' +
+                'EXAMPLE_FRAMES_FOLDER');
   process.exit(2);
 }
 
@@ -143,36 +146,51 @@ describe('the demo page', () => {
   });
 });
 
+// The examples of the gallery table: {name, page, title, args} (fields as examples/gallery.txt
+// describes them; the page is named after the program).
+const galleryExamples = () => fs.readFileSync(galleryTable, 'utf8').split('\n')
+    .filter((line) => line.trim() !== '' && !line.startsWith('#'))
+    .map((line) => line.split('|').map((field) => field.trim()))
+    .map(([name, program, title, args]) => ({
+      name, page: `${path.basename(program)}.html`, title,
+      args: args === '-' ? [] : args.split(/\s+/),
+    }));
+
 describe('the example pages', () => {
-  // Each draws something of its own: shaded shapes, a panel with a colour palette; a blank or
-  // merely cleared canvas has a colour or two.
-  const kLeastColours = 50;
-  for (const [name, title, animated] of [['shapes.html', 'Umbrix shapes', true],
-                                         ['tiller-widgets.html', 'tiller widgets', false]]) {
-    test(`${name} loads and draws`, async () => {
-      const {page, errors} = await pages.openPage(session, name);
-      const colours = await frames.distinctColours(await canvasPng(page));
-      assert.ok(colours >= kLeastColours, `${name} shows only ${colours} colours`);
-      assert.strictEqual(await page.title(), title);
-      if (animated) {
-        // Its repeating timer (16 ms) asks for a frame at every tick: about one per display
-        // frame of the browser (60 a second here), never more.
-        const count = await pages.framesDrawn(page);
-        await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 1000)));
-        const drawn = await pages.framesDrawn(page) - count;
-        assert.ok(drawn >= 20 && drawn <= 65, `${drawn} frames in a second`);
-      }
+  // The demo and the lab are compared with their native frames below, in more states than the
+  // first.
+  const kComparedBelow = ['umbrix', 'shadow-lab'];
+  for (const example of galleryExamples().filter((e) => !kComparedBelow.includes(e.name))) {
+    // The arguments the native first frame was taken with (a stopped clock) reach the page's
+    // program through its address.
+    const query = example.args.map((arg) => `arg=${encodeURIComponent(arg)}`).join('&');
+    test(`${example.page} loads without errors and draws the native first frame`, async () => {
+      const {page, errors} = await pages.openPage(session, example.page + (query && `?${query}`));
+      await pages.settle(page);
+      assert.strictEqual(await page.title(), example.title);
+      const native = fs.readFileSync(path.join(exampleFramesFolder, `${example.name}.png`));
+      const same = await frames.compare(await canvasPng(page), native, kChannelTolerance,
+                                        kEdgeContrast);
+      assert.ok(sameFrame(same), `${example.name}: ${describeComparison(same)}`);
       assert.deepStrictEqual(errors, []);
       await page.close();
     });
   }
 
-  test('tiller-widgets draws the native program\'s frame; its "Quit" (glutExit) ends it',
-       async () => {
-    const {page, errors} = await pages.openPage(session, 'tiller-widgets.html');
-    const same = await frames.compare(await canvasPng(page), nativeFrame('tiller-widgets'),
-                                      kChannelTolerance, kEdgeContrast);
-    assert.ok(sameFrame(same), `tiller-widgets: ${describeComparison(same)}`);
+  test('animation.html runs its repeating timer at the display\'s frame rate', async () => {
+    const {page, errors} = await pages.openPage(session, 'animation.html');
+    // Its repeating timer (16 ms) asks for a frame at every tick: about one per display frame
+    // of the browser (60 a second here), never more.
+    const count = await pages.framesDrawn(page);
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 1000)));
+    const drawn = await pages.framesDrawn(page) - count;
+    assert.ok(drawn >= 20 && drawn <= 65, `${drawn} frames in a second`);
+    assert.deepStrictEqual(errors, []);
+    await page.close();
+  });
+
+  test('widgets.html: its "Quit" (glutExit) ends the program', async () => {
+    const {page, errors} = await pages.openPage(session, 'widgets.html');
     await pages.clickCanvas(page, 60, 22); // the "File" menu opens
     await pages.clickCanvas(page, 60, 54); // its second entry
     await pages.waitForEnd(page);
@@ -254,16 +272,17 @@ test('the demo and the lab in one file each, opened from disk, draw the native f
   }
 });
 
-describe('the wren-events page', () => {
+describe('the keyboard-and-mouse page', () => {
   let events;
   before(async () => {
-    events = await pages.openPage(session, 'wren-events.html');
+    events = await pages.openPage(session, 'keyboard-and-mouse.html');
     await pages.waitForOutput(events.page, 'reshape 480 x 360');
   });
 
   test('draws its clear colour and prints X11\'s key codes, buttons and coordinates', async () => {
     const {page} = events;
-    assert.deepStrictEqual(await frames.colours(await canvasPng(page), [[240, 180]]),
+    // A corner that neither the cube nor the panel covers.
+    assert.deepStrictEqual(await frames.colours(await canvasPng(page), [[470, 350]]),
                            [[51, 64, 89]]);
 
     // Buttons: left 0, middle 1, right 2; mouse callbacks count y down from the top.
