@@ -159,9 +159,9 @@ void NanoView::key(const KeyEvent &event) {
     const std::optional<unsigned char> code = deliveredCode(event);
     if (!code) return;
     const Point location = windowPoint(event.position);
-    const KeyFunc func = event.pressed ? gKey : gKeyUp;
+    const KeyFunc func = event.pressed ? layer.gKey : layer.gKeyUp;
     if (func) func(*code, clampedInt(location.x), clampedInt(location.y));
-    gKeymap[*code] = event.pressed ? 1 : 0;
+    layer.gKeymap[*code] = event.pressed ? 1 : 0;
 }
 
 void NanoView::mouseButton(const MouseButtonEvent &event) {
@@ -169,10 +169,10 @@ void NanoView::mouseButton(const MouseButtonEvent &event) {
     const int button = event.button == MouseButton::Left    ? GLUT_LEFT_BUTTON
                        : event.button == MouseButton::Right ? GLUT_RIGHT_BUTTON
                                                             : GLUT_MIDDLE_BUTTON;
-    gButtonPressed[button] = event.pressed ? 1 : 0;
-    if (gMouseFunc) {
-        gMouseFunc(button, event.pressed ? GLUT_DOWN : GLUT_UP, clampedInt(event.position.x),
-                   clampedInt(event.position.y));
+    layer.gButtonPressed[button] = event.pressed ? 1 : 0;
+    if (layer.gMouseFunc) {
+        layer.gMouseFunc(button, event.pressed ? GLUT_DOWN : GLUT_UP, clampedInt(event.position.x),
+                         clampedInt(event.position.y));
     }
 }
 
@@ -182,10 +182,10 @@ void NanoView::mouseMoved(const MotionEvent &event) {
     makeContextCurrent();
     const int x = clampedInt(event.position.x), y = clampedInt(event.position.y);
     if (event.leftHeld) {
-        if (gMouseDragged) gMouseDragged(x, y);
+        if (layer.gMouseDragged) layer.gMouseDragged(x, y);
     } else if (!event.buttonHeld) {
-        gMousePosition = windowPoint(event.position);
-        if (gMouseMoved) gMouseMoved(x, y);
+        layer.gMousePosition = windowPoint(event.position);
+        if (layer.gMouseMoved) layer.gMouseMoved(x, y);
     }
 }
 
@@ -207,13 +207,13 @@ char glutKeyIsDown(unsigned char c) {
     case WREN_KEY_OPTION:
         return held(kModifierAlt);
     default:
-        return gKeymap[c];
+        return layer.gKeymap[c];
     }
 }
 
 // Buttons 10 and above do not exist: they are never down.
 char glutMouseIsDown(unsigned char c) {
-    return c < sizeof wren::gButtonPressed ? wren::gButtonPressed[c] : 0;
+    return c < sizeof wren::layer.gButtonPressed ? wren::layer.gButtonPressed[c] : 0;
 }
 
 } // extern "C"

@@ -3,11 +3,7 @@
 #include "menu.h"
 #include "state.h"
 
-#include <bitset>
-
 namespace wren {
-
-std::unique_ptr<Menu> gMainMenu;
 
 const MenuItem *Menu::itemForKeyEquivalent(char key, unsigned modifiers) const {
     for (const MenuItem &item : items) {
@@ -24,9 +20,6 @@ const MenuItem *Menu::itemForKeyEquivalent(char key, unsigned modifiers) const {
 }
 
 namespace {
-
-// Keys whose press a menu item took.
-std::bitset<256> keysTakenByMenu;
 
 MenuItem makeItem(const char *title, MenuAction action, char key, unsigned modifiers) {
     MenuItem item;
@@ -58,7 +51,7 @@ bool perform(MenuAction action) {
     case MenuAction::Hide: {
         HostWindow *newest = currentWindow();
         if (!newest || !newest->minimizing()) return false;
-        for (NanoView *view : gViews) {
+        for (NanoView *view : layer.gViews) {
             if (HostWindow *w = view->window()) {
                 if (Minimizing *m = w->minimizing()) m->minimize();
             }
@@ -79,19 +72,20 @@ bool perform(MenuAction action) {
 } // namespace
 
 bool menuTakesKeyPress(const KeyEvent &event) {
-    if (!gMainMenu || !(event.modifiers & kModifierControl)) return false;
+    if (!layer.gMainMenu || !(event.modifiers & kModifierControl)) return false;
     const char letter = letterOf(event.key);
     if (!letter) return false;
-    const MenuItem *item = gMainMenu->itemForKeyEquivalent(letter, menuModifiers(event.modifiers));
+    const MenuItem *item =
+        layer.gMainMenu->itemForKeyEquivalent(letter, menuModifiers(event.modifiers));
     if (!item || !perform(item->action)) return false;
-    keysTakenByMenu.set(static_cast<unsigned char>(event.key));
+    layer.keysTakenByMenu.set(static_cast<unsigned char>(event.key));
     return true;
 }
 
 bool menuTakesKeyRelease(Key key) {
     const auto index = static_cast<unsigned char>(key);
-    if (!keysTakenByMenu.test(index)) return false;
-    keysTakenByMenu.reset(index);
+    if (!layer.keysTakenByMenu.test(index)) return false;
+    layer.keysTakenByMenu.reset(index);
     return true;
 }
 
@@ -114,7 +108,7 @@ void CreateMenu(void) {
     applicationItem.submenu = std::move(miniMenu);
     auto mainMenu = std::make_unique<Menu>();
     mainMenu->items.push_back(std::move(applicationItem));
-    gMainMenu = std::move(mainMenu);
+    layer.gMainMenu = std::move(mainMenu);
 }
 
 } // extern "C"

@@ -40,9 +40,6 @@ struct Menu {
     const MenuItem *itemForKeyEquivalent(char key, unsigned modifiers) const;
 };
 
-// Built by CreateMenu.
-extern std::unique_ptr<Menu> gMainMenu;
-
 // A key press that is a menu item's key equivalent, of an item this host can carry out: the
 // item is performed and the key is taken (true). The release of a taken key is taken too.
 bool menuTakesKeyPress(const KeyEvent &event);

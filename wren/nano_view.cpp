@@ -20,7 +20,7 @@ void NanoView::drawRect() {
     if (!w) return;
     needsDisplay_ = false;
     w->makeContextCurrent();
-    if (gDisplay) gDisplay();
+    if (layer.gDisplay) layer.gDisplay();
     // The callback may have made another window (and its context) current, or the window may
     // have been destroyed meanwhile; the frame presented is this view's.
     if (HostWindow *still = window()) {
@@ -42,10 +42,10 @@ void NanoView::resized(Size size) {
     makeContextCurrent();
     const int width = clampedInt(size.width), height = clampedInt(size.height);
     glViewport(0, 0, width, height);
-    lastWidth = float(size.width);
-    lastHeight = float(size.height);
-    std::printf("Resize to %f %f\n", lastWidth, lastHeight);
-    if (gReshape) gReshape(width, height);
+    layer.lastWidth = float(size.width);
+    layer.lastHeight = float(size.height);
+    std::printf("Resize to %f %f\n", layer.lastWidth, layer.lastHeight);
+    if (layer.gReshape) layer.gReshape(width, height);
 }
 
 void NanoView::closeRequested() {
