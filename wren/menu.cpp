@@ -44,8 +44,7 @@ unsigned menuModifiers(unsigned held) {
     return modifiers;
 }
 
-// "Hide" minimises the windows where the host can; "Hide others" and "Show all" act on other
-// applications, which no host groups: their keys go on to the program.
+// "Hide" minimises the windows where the host can; elsewhere its key goes on to the program.
 bool perform(MenuAction action) {
     switch (action) {
     case MenuAction::Hide: {
@@ -61,8 +60,6 @@ bool perform(MenuAction action) {
     case MenuAction::Terminate:
         terminate();
         return true;
-    case MenuAction::HideOtherApplications:
-    case MenuAction::UnhideAllApplications:
     case MenuAction::NoAction:
         return false;
     }
@@ -98,10 +95,8 @@ void CreateMenu(void) {
     auto miniMenu = std::make_unique<Menu>();
     miniMenu->title = "The MiniMenu";
     miniMenu->items.push_back(makeItem("Hide", MenuAction::Hide, 'h', kMenuCommand));
-    miniMenu->items.push_back(makeItem("Hide others", MenuAction::HideOtherApplications, 'h',
-                                       kMenuCommand | kMenuOption));
-    miniMenu->items.push_back(
-        makeItem("Show all", MenuAction::UnhideAllApplications, 'h', kMenuCommand | kMenuControl));
+    // No "Hide others" or "Show all": they act on other programs' windows, which no host lets
+    // a program hide or show (and no key reaches a hidden window to show it again).
     miniMenu->items.push_back(makeItem("Quit", MenuAction::Terminate, 'q', kMenuCommand));
 
     MenuItem applicationItem = makeItem("", MenuAction::NoAction, 0, 0);

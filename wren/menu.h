@@ -11,12 +11,11 @@
 
 namespace wren {
 
-enum class MenuAction { NoAction, Hide, HideOtherApplications, UnhideAllApplications, Terminate };
+enum class MenuAction { NoAction, Hide, Terminate };
 
 // Modifier bits of a key equivalent.
 enum MenuModifier : unsigned {
     kMenuShift = 1,
-    kMenuControl = 2,
     kMenuOption = 4,
     kMenuCommand = 8,
 };
