@@ -8,7 +8,14 @@ namespace wren {
 
 void NanoView::attach(std::unique_ptr<HostWindow> window) {
     window_ = std::move(window);
-    size_ = window_->viewSize();
+    adoptSize(window_->viewSize());
+}
+
+void NanoView::adoptSize(Size size) {
+    size_ = size;
+    glViewport(0, 0, clampedInt(size.width), clampedInt(size.height));
+    layer.lastWidth = float(size.width);
+    layer.lastHeight = float(size.height);
 }
 
 void NanoView::makeContextCurrent() {
@@ -36,16 +43,12 @@ void NanoView::visibilityChanged(bool shown) {
 
 void NanoView::resized(Size size) {
     if (size.width == size_.width && size.height == size_.height) return;
-    size_ = size;
     // The window system draws a resized view again, whatever it exposed.
     setNeedsDisplay();
     makeContextCurrent();
-    const int width = clampedInt(size.width), height = clampedInt(size.height);
-    glViewport(0, 0, width, height);
-    layer.lastWidth = float(size.width);
-    layer.lastHeight = float(size.height);
+    adoptSize(size);
     std::printf("Resize to %f %f\n", layer.lastWidth, layer.lastHeight);
-    if (layer.gReshape) layer.gReshape(width, height);
+    if (layer.gReshape) layer.gReshape(clampedInt(size.width), clampedInt(size.height));
 }
 
 void NanoView::closeRequested() {

@@ -12,7 +12,7 @@ class NanoView final : public WindowEvents {
 public:
     explicit NanoView(int id) : id(id) {}
 
-    // Takes the host window made for this view; its context is current.
+    // Takes the host window made for this view, and its size (adoptSize); its context is current.
     void attach(std::unique_ptr<HostWindow> window);
     // The host window, or null once it was destroyed from outside.
     HostWindow *window() const { return destroyed_ ? nullptr : window_.get(); }
@@ -40,6 +40,9 @@ public:
     const int id; // creation index: 0 for the first view
 
 private:
+    // The one place the size is taken: the viewport covers the drawing area, and the view and
+    // glutGet (lastWidth, lastHeight) know its size. The context is current.
+    void adoptSize(Size size);
     // A point of the view in window coordinates (origin bottom-left, y upward).
     Point windowPoint(Point inView) const { return Point{inView.x, size_.height - inView.y}; }
 

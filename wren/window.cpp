@@ -74,13 +74,6 @@ int glutCreateWindow(const char *title) {
     HostWindow *created = view->window();
     if (layer.hidden) created->setCursorHidden(true);
     created->show();
-
-    // The requested size, unless it had to be brought into range. The context is current, and
-    // its viewport covers the view.
-    const Size size = view->frameSize();
-    layer.lastWidth = float(size.width);
-    layer.lastHeight = float(size.height);
-    glViewport(0, 0, clampedInt(size.width), clampedInt(size.height));
     return view->id + 1;
 }
 
