@@ -1,5 +1,6 @@
 #include "x11_keys.h"
 #include "../linux/x_keysyms.h"
+#include "../utf8.h"
 
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -7,24 +8,6 @@
 namespace wren::x11 {
 
 namespace {
-
-// The code point the UTF-8 text starts with, or -1 when it does not start with a valid one.
-long firstUtf8CodePoint(const unsigned char *text, int length) {
-    const unsigned char lead = text[0];
-    if (lead < 0x80) return lead;
-    const int extra = lead >= 0xF5   ? -1
-                      : lead >= 0xF0 ? 3
-                      : lead >= 0xE0 ? 2
-                      : lead >= 0xC2 ? 1
-                                     : -1;
-    if (extra < 0 || length < extra + 1) return -1;
-    long code = lead & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) {
-        if ((text[i] & 0xC0) != 0x80) return -1;
-        code = (code << 6) | (text[i] & 0x3F);
-    }
-    return code;
-}
 
 // The character a keysym stands for (Latin-1 and Unicode keysyms), or 0.
 char32_t characterOfKeysym(KeySym keysym) {
@@ -38,8 +21,10 @@ char32_t characterOfKeysym(KeySym keysym) {
 char32_t characterOf(const char *buffer, int length, KeySym keysym) {
     if (length <= 0) return characterOfKeysym(keysym);
     if (length == 1) return static_cast<unsigned char>(buffer[0]);
-    const long code = firstUtf8CodePoint(reinterpret_cast<const unsigned char *>(buffer), length);
-    return code >= 0 ? char32_t(code) : characterOfKeysym(keysym);
+    std::size_t end = 0;
+    const std::optional<char32_t> code =
+        decodeUtf8(reinterpret_cast<const unsigned char *>(buffer), std::size_t(length), end);
+    return code ? *code : characterOfKeysym(keysym);
 }
 
 } // namespace
