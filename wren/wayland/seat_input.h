@@ -80,6 +80,8 @@ public:
 
 private:
     void applyCursor();
+    // A key going down, repeating or going up, with the keyboard's symbols and modifiers now.
+    void deliverKey(std::uint32_t key, bool press, bool repeat);
 
     InputEvents &events_;
     XkbKeyboard keyboard_;
