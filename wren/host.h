@@ -84,6 +84,11 @@ struct KeyEvent {
     unsigned modifiers = 0; // Modifier bits held with this key
     Point position;         // the pointer, in view coordinates
     bool pressed = true;
+    // The key the US layout has at this key's place, whatever layout is active (the key right of
+    // Tab gives Key::Q under a Russian layout too): letters, digits and the main block's
+    // punctuation; Key::Unknown for other keys and where the host cannot tell. The menu's key
+    // equivalents use it when the active layout types no Latin letter on the key.
+    Key usLayoutKey = Key::Unknown;
 };
 
 enum class MouseButton { Left, Middle, Right, Other };

@@ -30,10 +30,16 @@ MenuItem makeItem(const char *title, MenuAction action, char key, unsigned modif
     return item;
 }
 
-// The letter on a letter key, or 0.
-char letterOf(Key key) {
-    if (key < Key::A || key > Key::Z) return 0;
-    return char('a' + (static_cast<int>(key) - static_cast<int>(Key::A)));
+bool isLetter(Key key) {
+    return key >= Key::A && key <= Key::Z;
+}
+
+// The letter key a key equivalent is matched with: the active layout's, else the US layout's at
+// the same place; Key::Unknown when neither is a letter.
+Key menuKeyOf(const KeyEvent &event) {
+    if (isLetter(event.key)) return event.key;
+    if (isLetter(event.usLayoutKey)) return event.usLayoutKey;
+    return Key::Unknown;
 }
 
 unsigned menuModifiers(unsigned held) {
@@ -70,17 +76,18 @@ bool perform(MenuAction action) {
 
 bool menuTakesKeyPress(const KeyEvent &event) {
     if (!layer.gMainMenu || !(event.modifiers & kModifierControl)) return false;
-    const char letter = letterOf(event.key);
-    if (!letter) return false;
+    const Key key = menuKeyOf(event);
+    if (key == Key::Unknown) return false;
+    const char letter = char('a' + (static_cast<int>(key) - static_cast<int>(Key::A)));
     const MenuItem *item =
         layer.gMainMenu->itemForKeyEquivalent(letter, menuModifiers(event.modifiers));
     if (!item || !perform(item->action)) return false;
-    layer.keysTakenByMenu.set(static_cast<unsigned char>(event.key));
+    layer.keysTakenByMenu.set(static_cast<unsigned char>(key));
     return true;
 }
 
-bool menuTakesKeyRelease(Key key) {
-    const auto index = static_cast<unsigned char>(key);
+bool menuTakesKeyRelease(const KeyEvent &event) {
+    const auto index = static_cast<unsigned char>(menuKeyOf(event));
     if (!layer.keysTakenByMenu.test(index)) return false;
     layer.keysTakenByMenu.reset(index);
     return true;

@@ -41,7 +41,9 @@ struct Menu {
 
 // A key press that is a menu item's key equivalent, of an item this host can carry out: the
 // item is performed and the key is taken (true). The release of a taken key is taken too.
+// Keys are matched by their letter in the active layout, or, where it types no Latin letter
+// (Cyrillic, Greek, ...), by the letter at the key's place on the US layout, as desktop menus do.
 bool menuTakesKeyPress(const KeyEvent &event);
-bool menuTakesKeyRelease(Key key);
+bool menuTakesKeyRelease(const KeyEvent &event);
 
 } // namespace wren

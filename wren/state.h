@@ -70,7 +70,7 @@ struct ModuleState {
 
     // ---- The application menu ----
     std::unique_ptr<Menu> gMainMenu;  // built by CreateMenu
-    std::bitset<256> keysTakenByMenu; // keys (by Key value) whose press a menu item took
+    std::bitset<256> keysTakenByMenu; // letter keys (by Key value) whose press the menu took
 };
 
 // The one instance: the layer drives one program's windows.

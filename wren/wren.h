@@ -110,6 +110,8 @@ void glutDisplayFunc(void (*func)(void));
 void glutReshapeFunc(void (*func)(int width, int height));
 // Called for every key press, auto-repeat included, with the key's Latin-1 character (Shift and
 // Control applied) or a WREN_KEY_ code, and the pointer's position from the bottom-left corner.
+// A key whose character has no Latin-1 form (a Cyrillic or Greek letter, the euro sign) gives no
+// callback, neither on press nor on release, and glutKeyIsDown never reports it held.
 void glutKeyboardFunc(void (*func)(unsigned char key, int x, int y));
 // Called for every key release, as glutKeyboardFunc.
 void glutKeyboardUpFunc(void (*func)(unsigned char key, int x, int y));
@@ -179,7 +181,9 @@ void glutToggleFullScreen(void);
 // Start-up services, both called by glutInit.
 
 // The application menu's keys: Control-Q ends the loop; Control-H hides the window where the host
-// can minimise it (in the browser the key goes on to the program).
+// can minimise it (in the browser the key goes on to the program). A key counts as Q or H by the
+// letter the active layout types on it or, where that is no Latin letter (Russian, Greek, ...), by
+// its place on the US layout: Control with the key right of Tab quits under a Russian layout too.
 void CreateMenu(void);
 void home(void); // makes the directory holding the program the working directory
 

@@ -163,6 +163,32 @@ TEST_F(WaylandInput, KeysDeliverTheSameCodesAsOnX11) {
     us.send(*input);
 }
 
+// A character without a Latin-1 form gives no callback: not the code of the key's US place
+// (AltGr-E on the German layout types the euro sign; the Russian group types Cyrillic letters).
+TEST_F(WaylandInput, KeysWithoutALatin1CharacterGiveNoCallback) {
+    const NamedKeymap de("de");
+    ASSERT_TRUE(de.ok());
+    de.send(*input);
+    modifiers(de.mask("Mod5")); // AltGr: the third level
+    key(KEY_E, true);
+    key(KEY_E, false);
+    modifiers(0);
+    EXPECT_TRUE(calls.empty()) << "AltGr-E: " << calls.front();
+    calls.clear();
+
+    const NamedKeymap usRu("us,ru");
+    ASSERT_TRUE(usRu.ok());
+    usRu.send(*input);
+    keyboard().modifiers(input, nullptr, 1, 0, 0, 0, 1); // the Russian group
+    for (std::uint32_t place : {KEY_Q, KEY_W, KEY_O, KEY_S, KEY_U}) {
+        key(place, true);
+        key(place, false);
+    }
+    modifiers(0);
+    EXPECT_TRUE(calls.empty()) << "Russian group: " << calls.front();
+    NamedKeymap("us").send(*input);
+}
+
 TEST_F(WaylandInput, ModifierKeysAloneGiveNoCallbackAndAreHeldFromTheModifierState) {
     const NamedKeymap us("us");
     us.send(*input);
@@ -227,6 +253,21 @@ TEST_F(WaylandInput, ControlHIsTakenByTheMenuAndNotDelivered) {
     glutWarpPointer(5, 5); // does nothing, says nothing
     pumpFor(20);
     EXPECT_FALSE(waylandHost()->connection().failed());
+}
+
+// Under a layout without Latin letters the menu's keys are the keys at their US places.
+TEST_F(WaylandInput, ControlQQuitsUnderARussianLayout) {
+    const NamedKeymap ru("ru");
+    ASSERT_TRUE(ru.ok());
+    ru.send(*input);
+    modifiers(ru.mask(XKB_MOD_NAME_CTRL));
+    key(KEY_Q, true);
+    key(KEY_Q, false);
+    modifiers(0);
+    EXPECT_EQ(glutGet(WREN_LOOP_STOPPED), 1);
+    EXPECT_TRUE(calls.empty()) << calls.front();
+    glutInit(nullptr, nullptr); // the loop may run again
+    NamedKeymap("us").send(*input);
 }
 
 TEST_F(WaylandInput, PointerEventsReachTheMouseCallbacksInViewCoordinates) {

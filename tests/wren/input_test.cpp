@@ -1,4 +1,5 @@
 // Keyboard and mouse translation with real input through XTest.
+#include "keyboard_layout.h"
 #include "window_fixture.h"
 
 #include <X11/XKBlib.h>
@@ -117,6 +118,37 @@ TEST_F(WrenInput, CharactersArriveInLatin1WhateverTheLocale) {
     driver->sync();
 }
 
+// Keys of other layouts whose character has no Latin-1 form give no callback, though the same
+// places on the US layout are keys with codes of their own (q 12, w 13, o 31, s 1, u 32, e 14).
+TEST_F(WrenInput, KeysWithoutALatin1CharacterGiveNoCallback) {
+    struct Case {
+        const char *layouts;
+        int group;
+        unsigned long usKeysym; // the key's place, by its US symbol
+        bool altGr;             // held with the third-level shift
+    };
+    const Case cases[] = {
+        {"us,ru", 1, XK_q, false}, {"us,ru", 1, XK_w, false}, {"us,ru", 1, XK_o, false},
+        {"us,ru", 1, XK_s, false}, {"us,ru", 1, XK_u, false}, {"de", 0, XK_e, true},
+    };
+    for (const Case &c : cases) {
+        const unsigned place = keyCodeOnUsLayout(*driver, c.usKeysym);
+        const KeyboardLayout layout(*driver, c.layouts, c.group);
+        ASSERT_TRUE(layout.ok()) << "setxkbmap -layout " << c.layouts;
+        const unsigned altGr = keyCodeOnUsLayout(*driver, XK_ISO_Level3_Shift);
+        calls.clear();
+        if (c.altGr) keyByCode(*driver, altGr, true);
+        keyByCode(*driver, place, true);
+        keyByCode(*driver, place, false);
+        if (c.altGr) keyByCode(*driver, altGr, false);
+        fence();
+        EXPECT_TRUE(callsOf(Call::Key).empty())
+            << c.layouts << " key " << XKeysymToString(c.usKeysym) << ": " << callsOf(Call::Key)[0];
+        EXPECT_TRUE(callsOf(Call::KeyUp).empty())
+            << c.layouts << " " << XKeysymToString(c.usKeysym);
+    }
+}
+
 TEST_F(WrenInput, AHeldKeyRepeatsItsPressAndIsReleasedOnce) {
     driver->key(XK_Down, true);
     runEventsFor(window, 900); // longer than the server's auto-repeat delay
@@ -173,27 +205,35 @@ TEST_F(WrenInput, KeyboardCoordinatesCountFromTheBottomLeft) {
 }
 
 TEST_F(WrenInput, MenuKeysAreTakenBeforeTheKeyboardCallback) {
-    // Control-H is "Hide": the window asks to be iconified (a message to the root window).
+    // Control-H is "Hide": the window asks to be iconified (a message to the root window). Under
+    // a layout without Latin letters the key at H's place on the US layout is Control-H.
     Display *d = driver->display();
-    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
-    driver->key(XK_Control_L, true);
-    driver->tap(XK_h);
-    driver->key(XK_Control_L, false);
-    fence();
-    EXPECT_TRUE(callsOf(Call::Key).empty()) << "Control-H reached the keyboard callback";
-    EXPECT_TRUE(callsOf(Call::KeyUp).empty()) << "its release reached the key-up callback";
-
     const Atom changeState = XInternAtom(d, "WM_CHANGE_STATE", False);
-    bool iconifyRequested = false;
-    XEvent event;
-    while (XCheckTypedEvent(d, ClientMessage, &event)) {
-        if (event.xclient.message_type == changeState && event.xclient.window == window &&
-            event.xclient.data.l[0] == IconicState) {
-            iconifyRequested = true;
+    const unsigned placeOfH = keyCodeOnUsLayout(*driver, XK_h);
+    for (const char *layouts : {"us", "ru"}) {
+        const KeyboardLayout layout(*driver, layouts);
+        ASSERT_TRUE(layout.ok()) << layouts;
+        XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+        driver->key(XK_Control_L, true);
+        keyByCode(*driver, placeOfH, true);
+        keyByCode(*driver, placeOfH, false);
+        driver->key(XK_Control_L, false);
+        fence();
+        EXPECT_TRUE(callsOf(Call::Key).empty()) << layouts << ": Control-H reached the callback";
+        EXPECT_TRUE(callsOf(Call::KeyUp).empty()) << layouts << ": so did its release";
+
+        bool iconifyRequested = false;
+        XEvent event;
+        while (XCheckTypedEvent(d, ClientMessage, &event)) {
+            if (event.xclient.message_type == changeState && event.xclient.window == window &&
+                event.xclient.data.l[0] == IconicState) {
+                iconifyRequested = true;
+            }
         }
+        XSelectInput(d, DefaultRootWindow(d), NoEventMask);
+        EXPECT_TRUE(iconifyRequested) << layouts;
+        calls.clear();
     }
-    XSelectInput(d, DefaultRootWindow(d), NoEventMask);
-    EXPECT_TRUE(iconifyRequested);
 
     // Items without a counterpart here leave their keys to the program.
     driver->key(XK_Control_L, true);

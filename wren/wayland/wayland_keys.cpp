@@ -1,5 +1,6 @@
 #include "wayland_keys.h"
 #include "../linux/x_keysyms.h"
+#include "../linux/xkb_key_names.h"
 
 #include <xkbcommon/xkbcommon.h>
 
@@ -21,6 +22,8 @@ std::optional<KeyEvent> translateKey(const KeyInput &input) {
     event.modifiers = modifierBits(input.modifiers);
     event.position = Point{input.x, input.y};
     event.pressed = input.press;
+    event.usLayoutKey =
+        xkeys::usLayoutKeyOfXkbName(symbols.placeName.c_str(), symbols.placeName.size());
     return event;
 }
 

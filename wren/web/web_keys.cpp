@@ -133,6 +133,14 @@ Key letterKey(char32_t character) {
     return Key::Unknown;
 }
 
+// The key the US layout has at the place a DOM code names ("KeyQ", "BracketLeft", ...).
+Key usLayoutKeyOf(const char *code) {
+    if (std::strncmp(code, "Key", 3) == 0 && code[3] >= 'A' && code[3] <= 'Z' && code[4] == '\0') {
+        return Key(unsigned(Key::A) + unsigned(code[3] - 'A'));
+    }
+    return lookUp(kCharacterKeys, code).value_or(Key::Unknown);
+}
+
 } // namespace
 
 unsigned modifierBits(bool shift, bool control, bool alt) {
@@ -156,6 +164,7 @@ std::optional<KeyEvent> translateKey(const EmscriptenKeyboardEvent &event, bool 
     }
     if (!key.character) key.character = singleCharacter(event.key);
     if (!key.character) return std::nullopt; // a modifier, a dead key or an unnamed key
+    key.usLayoutKey = usLayoutKeyOf(event.code);
     key.key = letterKey(key.character);
     if (key.key == Key::Unknown)
         key.key = lookUp(kCharacterKeys, event.code).value_or(Key::Unknown);

@@ -74,6 +74,7 @@ void X11Host::runLoop(bool untilStopped) {
 void X11Host::dispatch(XEvent &event) {
     if (event.type == MappingNotify) {
         XRefreshKeyboardMapping(&event.xmapping);
+        keyPlaces_.load(connection_.display);
         return;
     }
     X11Window *window = windowFor(event.xany.window);
@@ -107,7 +108,7 @@ void X11Host::dispatch(XEvent &event) {
         break;
     case KeyPress:
     case KeyRelease:
-        if (const auto key = translateKey(event.xkey)) events.key(*key);
+        if (const auto key = translateKey(event.xkey, keyPlaces_)) events.key(*key);
         break;
     case ButtonPress:
     case ButtonRelease:

@@ -4,6 +4,7 @@
 
 #include "../host.h"
 #include "x11_connection.h"
+#include "x11_keys.h"
 #include "x11_window.h"
 
 #include <unordered_map>
@@ -13,7 +14,9 @@ namespace wren::x11 {
 class X11Host final : public Host, private WindowRegistry {
 public:
     // Connects to $DISPLAY; ok() tells whether that worked.
-    explicit X11Host(std::string &whyNot) { connection_.open(whyNot); }
+    explicit X11Host(std::string &whyNot) {
+        if (connection_.open(whyNot)) keyPlaces_.load(connection_.display);
+    }
     bool ok() const { return connection_.display != nullptr; }
 
     std::unique_ptr<HostWindow> createWindow(const WindowRequest &request, WindowEvents &events,
@@ -29,6 +32,7 @@ private:
     X11Window *windowFor(Window xWindow);
 
     Connection connection_;
+    KeyPlaces keyPlaces_;
     std::unordered_map<Window, X11Window *> windows_;
 };
 

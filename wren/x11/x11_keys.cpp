@@ -1,7 +1,9 @@
 #include "x11_keys.h"
 #include "../linux/x_keysyms.h"
+#include "../linux/xkb_key_names.h"
 #include "../utf8.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
@@ -29,7 +31,22 @@ char32_t characterOf(const char *buffer, int length, KeySym keysym) {
 
 } // namespace
 
-std::optional<KeyEvent> translateKey(XKeyEvent &event) {
+void KeyPlaces::load(Display *display) {
+    keys_.fill(Key::Unknown);
+    XkbDescPtr keyboard = XkbGetMap(display, 0, XkbUseCoreKbd);
+    if (!keyboard) return;
+    if (XkbGetNames(display, XkbKeyNamesMask, keyboard) == Success && keyboard->names &&
+        keyboard->names->keys) {
+        for (unsigned code = keyboard->min_key_code;
+             code <= keyboard->max_key_code && code < keys_.size(); ++code) {
+            keys_[code] =
+                xkeys::usLayoutKeyOfXkbName(keyboard->names->keys[code].name, XkbKeyNameLength);
+        }
+    }
+    XkbFreeKeyboard(keyboard, 0, True);
+}
+
+std::optional<KeyEvent> translateKey(XKeyEvent &event, const KeyPlaces &places) {
     const KeySym base = XLookupKeysym(&event, 0);
     if (xkeys::isModifierKeysym(std::uint32_t(base))) return std::nullopt;
 
@@ -47,6 +64,7 @@ std::optional<KeyEvent> translateKey(XKeyEvent &event) {
     key.modifiers = modifiersOf(event.state);
     key.position = Point{double(event.x), double(event.y)};
     key.pressed = event.type == KeyPress;
+    key.usLayoutKey = places.at(event.keycode);
     return key;
 }
 
