@@ -137,6 +137,11 @@ public:
     virtual void key(const KeyEvent &event) = 0;
     virtual void mouseButton(const MouseButtonEvent &event) = 0;
     virtual void mouseMoved(const MotionEvent &event) = 0;
+    // The window lost the keyboard focus (another window took it, the window manager grabbed the
+    // keyboard, the page lost it): releases of the keys and buttons held now will not reach this
+    // window, so the layer reports every key and button it holds as released. A host may call it
+    // when nothing is held.
+    virtual void focusLost() = 0;
 
 protected:
     ~WindowEvents() = default;

@@ -84,6 +84,7 @@ std::optional<unsigned char> deliveredCode(const KeyEvent &event) {
 
 void NanoView::key(const KeyEvent &event) {
     makeContextCurrent();
+    pointer_ = event.position;
     // Menu key equivalents are taken before the program sees the key, and so is the release of
     // a key whose press the menu took.
     if (event.pressed ? menuTakesKeyPress(event) : menuTakesKeyRelease(event)) return;
@@ -97,9 +98,12 @@ void NanoView::key(const KeyEvent &event) {
 
 void NanoView::mouseButton(const MouseButtonEvent &event) {
     makeContextCurrent();
+    pointer_ = event.position;
     const int button = event.button == MouseButton::Left    ? GLUT_LEFT_BUTTON
                        : event.button == MouseButton::Right ? GLUT_RIGHT_BUTTON
                                                             : GLUT_MIDDLE_BUTTON;
+    // A button released on focus loss already gave its release.
+    if (!event.pressed && !layer.gButtonPressed[button]) return;
     layer.gButtonPressed[button] = event.pressed ? 1 : 0;
     if (layer.gMouseFunc) {
         layer.gMouseFunc(button, event.pressed ? GLUT_DOWN : GLUT_UP, clampedInt(event.position.x),
@@ -111,12 +115,35 @@ void NanoView::mouseButton(const MouseButtonEvent &event) {
 // give nothing.
 void NanoView::mouseMoved(const MotionEvent &event) {
     makeContextCurrent();
+    pointer_ = event.position;
     const int x = clampedInt(event.position.x), y = clampedInt(event.position.y);
     if (event.leftHeld) {
         if (layer.gMouseDragged) layer.gMouseDragged(x, y);
     } else if (!event.buttonHeld) {
         layer.gMousePosition = windowPoint(event.position);
         if (layer.gMouseMoved) layer.gMouseMoved(x, y);
+    }
+}
+
+// Keys in code order, then buttons, each at the last pointer position seen.
+void NanoView::focusLost() {
+    makeContextCurrent();
+    layer.keysTakenByMenu.reset();
+    const Point location = windowPoint(pointer_);
+    for (int code = 0; code < 256; ++code) {
+        if (!layer.gKeymap[code]) continue;
+        layer.gKeymap[code] = 0;
+        if (layer.gKeyUp) {
+            layer.gKeyUp(static_cast<unsigned char>(code), clampedInt(location.x),
+                         clampedInt(location.y));
+        }
+    }
+    for (int button = 0; button < int(sizeof layer.gButtonPressed); ++button) {
+        if (!layer.gButtonPressed[button]) continue;
+        layer.gButtonPressed[button] = 0;
+        if (layer.gMouseFunc) {
+            layer.gMouseFunc(button, GLUT_UP, clampedInt(pointer_.x), clampedInt(pointer_.y));
+        }
     }
 }
 

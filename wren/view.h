@@ -36,6 +36,7 @@ public:
     void key(const KeyEvent &event) override;
     void mouseButton(const MouseButtonEvent &event) override;
     void mouseMoved(const MotionEvent &event) override;
+    void focusLost() override;
 
     const int id; // creation index: 0 for the first view
 
@@ -48,6 +49,7 @@ private:
 
     std::unique_ptr<HostWindow> window_;
     Size size_;
+    Point pointer_; // the last pointer position an event carried, view coordinates
     bool shown_ = false;
     bool needsDisplay_ = false;
     bool closed_ = false;

@@ -113,11 +113,16 @@ void glutReshapeFunc(void (*func)(int width, int height));
 // A key whose character has no Latin-1 form (a Cyrillic or Greek letter, the euro sign) gives no
 // callback, neither on press nor on release, and glutKeyIsDown never reports it held.
 void glutKeyboardFunc(void (*func)(unsigned char key, int x, int y));
-// Called for every key release, as glutKeyboardFunc.
+// Called for every key release, as glutKeyboardFunc. When the window loses the keyboard focus
+// (another window or the window manager takes it, the page loses it), it is called at once for
+// every key still held, in code order, as their releases would not reach the window; a key still
+// held when the focus comes back reports its release again when let go.
 void glutKeyboardUpFunc(void (*func)(unsigned char key, int x, int y));
 // Called for every press and release of the left, middle and right buttons: button
 // GLUT_LEFT_BUTTON, GLUT_MIDDLE_BUTTON or GLUT_RIGHT_BUTTON, state GLUT_DOWN or GLUT_UP, position
-// from the top-left corner. The scroll wheel is not reported.
+// from the top-left corner. The scroll wheel is not reported. When the window loses the keyboard
+// focus every held button is reported released (GLUT_UP) at the last pointer position, and its
+// later release gives no second call.
 void glutMouseFunc(void (*func)(int button, int state, int x, int y));
 // Called for pointer motion with the left button held, position from the top-left corner.
 void glutMotionFunc(void (*func)(int x, int y));

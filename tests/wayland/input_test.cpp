@@ -240,6 +240,26 @@ TEST_F(WaylandInput, HeldKeysRepeatAsPressesAtTheCompositorsRateAndReleaseOnce) 
     keyboard().repeat_info(input, nullptr, 25, 600);
 }
 
+// Releases after the keyboard left the window never reach it: the leave reports every held key
+// and button released, at the last pointer position.
+TEST_F(WaylandInput, KeyboardLeaveReleasesHeldKeysAndButtons) {
+    const NamedKeymap us("us");
+    us.send(*input);
+    key(KEY_X, true);
+    button(BTN_LEFT, true);
+    calls.clear();
+    keyboard().leave(input, nullptr, 1, surface());
+    EXPECT_EQ(calls, (std::vector<Call>{{Call::KeyUp, 'x', 10, kHeight - 20},
+                                        {Call::Mouse, GLUT_LEFT_BUTTON, GLUT_UP, 10, 20}}));
+    EXPECT_FALSE(glutKeyIsDown('x'));
+    EXPECT_FALSE(glutMouseIsDown(GLUT_LEFT_BUTTON));
+    calls.clear();
+    button(BTN_LEFT, false); // the pointer's release: already given
+    EXPECT_TRUE(calls.empty()) << calls.front();
+    wl_array keys{};
+    keyboard().enter(input, nullptr, 1, surface(), &keys);
+}
+
 TEST_F(WaylandInput, ControlHIsTakenByTheMenuAndNotDelivered) {
     const NamedKeymap us("us");
     us.send(*input);

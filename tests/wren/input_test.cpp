@@ -244,6 +244,41 @@ TEST_F(WrenInput, MenuKeysAreTakenBeforeTheKeyboardCallback) {
     EXPECT_EQ(controlAltH.down, 8);
 }
 
+// Releases that happen after the focus moved away never reach the window: losing the focus
+// reports every held key (in code order) and button released, at the last pointer position.
+TEST_F(WrenInput, FocusLossReleasesHeldKeysAndButtons) {
+    driver->moveInView(window, 30, 40);
+    driver->key(XK_a, true);
+    driver->key(XK_Down, true);
+    driver->button(3, true);
+    ASSERT_TRUE(waitFor(Call::Mouse));
+    ASSERT_EQ(callsOf(Call::Key).size(), 2u);
+    calls.clear();
+
+    Display *d = driver->display();
+    XSetInputFocus(d, None, RevertToNone, CurrentTime); // as when another window takes it
+    driver->sync();
+    ASSERT_TRUE(waitFor(Call::Mouse));
+    const int x = 30, y = kHeight - 40;
+    EXPECT_EQ(calls, (std::vector<Call>{{Call::KeyUp, WREN_KEY_DOWN, x, y},
+                                        {Call::KeyUp, 'a', x, y},
+                                        {Call::Mouse, GLUT_RIGHT_BUTTON, GLUT_UP, 30, 40}}));
+    EXPECT_EQ(glutKeyIsDown('a'), 0);
+    EXPECT_EQ(glutKeyIsDown(WREN_KEY_DOWN), 0);
+    EXPECT_EQ(glutMouseIsDown(GLUT_RIGHT_BUTTON), 0);
+
+    // Let go: the keys elsewhere, the button (still grabbed by the window) with no second release.
+    calls.clear();
+    driver->key(XK_Down, false);
+    driver->key(XK_a, false);
+    driver->button(3, false);
+    XSetInputFocus(d, window, RevertToPointerRoot, CurrentTime);
+    driver->sync();
+    fence();
+    EXPECT_EQ(callsOf(Call::Mouse).size(), 2u) << "only the fence's click";
+    EXPECT_TRUE(callsOf(Call::KeyUp).empty());
+}
+
 TEST_F(WrenInput, LeftClickAtTheTopLeftCorner) {
     driver->moveInView(window, 0, 0);
     driver->button(1, true);

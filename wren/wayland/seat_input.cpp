@@ -133,9 +133,10 @@ void SeatInput::onKeyboardEnter(wl_surface *surface) {
     keyboardFocus_ = surface;
 }
 
-void SeatInput::onKeyboardLeave(wl_surface *) {
+void SeatInput::onKeyboardLeave(wl_surface *surface) {
     keyboardFocus_ = nullptr;
     repeat_.stop();
+    events_.keyboardLeft(surface);
 }
 
 void SeatInput::onKey(std::uint32_t key, std::uint32_t state) {

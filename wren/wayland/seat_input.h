@@ -30,6 +30,8 @@ class InputEvents {
 public:
     virtual ~InputEvents() = default;
     virtual void key(const KeyInput &key) = 0;
+    // The keyboard focus left the surface.
+    virtual void keyboardLeft(wl_surface *surface) = 0;
     virtual void button(wl_surface *surface, MouseButton button, bool press, double x,
                         double y) = 0;
     // The pointer moved to (x, y), top-left origin in surface pixels.

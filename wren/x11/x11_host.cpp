@@ -106,6 +106,10 @@ void X11Host::dispatch(XEvent &event) {
             events.closeRequested();
         }
         break;
+    case FocusOut:
+        // Focus moving within the window is no loss.
+        if (event.xfocus.detail != NotifyInferior) events.focusLost();
+        break;
     case KeyPress:
     case KeyRelease:
         if (const auto key = translateKey(event.xkey, keyPlaces_)) events.key(*key);
