@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 namespace wren {
 
@@ -44,6 +45,26 @@ bool anythingCanWakeTheLoop() {
                        [](const NanoView *v) { return v->open(); });
 }
 
+// A callback asking for the loop from inside it is refused: a loop nested per event would grow
+// the stack until it overflows. The refusal is said once per function.
+bool refusedInsideTheLoop(const char *caller, bool &said) {
+    if (!layer.hostLoopActive) return false;
+    if (!said) {
+        std::fprintf(stderr, "wren: %s called from a callback, inside the event loop: ignored\n",
+                     caller);
+        said = true;
+    }
+    return true;
+}
+
+void runHostLoop(bool untilStopped) {
+    Host *h = host();
+    if (!h || !anythingCanWakeTheLoop()) return;
+    layer.hostLoopActive = true;
+    h->runLoop(untilStopped);
+    layer.hostLoopActive = false;
+}
+
 } // namespace
 
 bool loopRunning() {
@@ -66,19 +87,17 @@ using namespace wren;
 extern "C" {
 
 void glutMainLoop(void) {
+    if (refusedInsideTheLoop("glutMainLoop", layer.saidNestedMainLoop)) return;
     if (layer.gReshape) {
         const Size size = layer.theView ? layer.theView->frameSize() : Size{};
         layer.gReshape(clampedInt(size.width), clampedInt(size.height));
     }
-    Host *h = host();
-    if (!h || !anythingCanWakeTheLoop()) return;
-    h->runLoop(true);
+    runHostLoop(true);
 }
 
 void glutCheckEvents(void) {
-    Host *h = host();
-    if (!h || !anythingCanWakeTheLoop()) return;
-    h->runLoop(false);
+    if (refusedInsideTheLoop("glutCheckEvents", layer.saidNestedCheckEvents)) return;
+    runHostLoop(false);
 }
 
 void glutPostRedisplay(void) {

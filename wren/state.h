@@ -64,7 +64,10 @@ struct ModuleState {
     Rect gSavedWindowPosition;           // its frame when full screen was entered
 
     // ---- The loop and time ----
-    char gRunning = 1;                    // the loop runs while non-zero; glutInit sets it again
+    char gRunning = 1;           // the loop runs while non-zero; glutInit sets it again
+    bool hostLoopActive = false; // inside glutMainLoop or glutCheckEvents
+    // A nested glutMainLoop or glutCheckEvents was refused and said so (each is said once).
+    bool saidNestedMainLoop = false, saidNestedCheckEvents = false;
     timeval timeStart = {};               // glutInit's time of day: origin of the elapsed time
     std::optional<RepeatingTimer> gTimer; // none until glutRepeatingTimer
 

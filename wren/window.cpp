@@ -20,6 +20,10 @@ std::string wren::testing::savedTitle() {
     return layer.gTitle;
 }
 
+void wren::testing::forgetWindow() {
+    layer.theView = nullptr;
+}
+
 void wren::testing::resetSavedTitle() {
     layer.gTitle = kInitialTitle;
 }
@@ -51,6 +55,13 @@ void glutInitContextVersion(int, int) {}
 int glutCreateWindow(const char *title) {
     Host *h = host();
     if (!h) return 0;
+    // One window per program: a second context would share none of the program's shaders and
+    // models, and only the newest window would be drawn.
+    if (layer.theView) {
+        std::fprintf(stderr,
+                     "wren: no window: a program has one window, and it was made already\n");
+        return 0;
+    }
     if (!title) title = "";
     WindowRequest request;
     request.frame = Rect{double(layer.gWindowInitPositionX), double(layer.gWindowInitPositionY),

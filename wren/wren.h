@@ -93,9 +93,10 @@ void glutInitWindowPosition(int x, int y);
 void glutInitDisplayMode(unsigned int mode);
 // Accepted and ignored: the context is always OpenGL 3.2 core profile.
 void glutInitContextVersion(int major, int minor);
-// The new window's number (1 for the first), its context current; 0 when no window could be
-// made (no display, no GLX or EGL, no suitable visual, no 3.2 core context, a second window in
-// the browser: said on stderr, as "wren: no window: " and the reason).
+// The new window's number (1), its context current; 0 when no window could be made (no display,
+// no GLX or EGL, no suitable visual, no 3.2 core context: said on stderr, as "wren: no window: "
+// and the reason). A program has one window: once one was made, every further call says so on
+// stderr and returns 0, the first window staying the one drawn and addressed.
 int glutCreateWindow(const char *title);
 
 // ---- Callbacks (registering replaces the previous one; null removes it) ----
@@ -133,10 +134,14 @@ void glutPassiveMotionFunc(void (*func)(int x, int y));
 
 // Returns when the loop is told to stop, and at once when no window is open (none could be
 // made, or all were closed), as nothing could then ever call the program. In the browser it waits
-// for the page's frames inside the program's call stack, and returns all the same.
+// for the page's frames inside the program's call stack, and returns all the same. Called from a
+// callback, inside the loop, it does nothing and returns (a loop nested per event would overflow
+// the stack), saying so once on stderr: "wren: glutMainLoop called from a callback, inside the
+// event loop: ignored".
 void glutMainLoop(void);
 // Waits for the next event and handles it (with any redraw or timer tick due meanwhile), for
-// programs that run their own loop; returns at once when no window is open.
+// programs that run their own loop; returns at once when no window is open. Called from a
+// callback it does nothing, saying so once on stderr, as glutMainLoop.
 void glutCheckEvents(void);
 // Asks for the display callback to be called on the next pass; only marks the window.
 void glutPostRedisplay(void);
