@@ -133,7 +133,10 @@ void glutPassiveMotionFunc(void (*func)(int x, int y));
 // ---- Loop, redisplay and queries ----
 
 // Returns when the loop is told to stop, and at once when no window is open (none could be
-// made, or all were closed), as nothing could then ever call the program. In the browser it waits
+// made, or all were closed), as nothing could then ever call the program. It also returns when
+// the connection to the window system is lost (the X server or the Wayland compositor stopped or
+// dropped the program), after one line on stderr ("wren: lost the connection to the X server");
+// the window then counts as destroyed. In the browser it waits
 // for the page's frames inside the program's call stack, and returns all the same. Called from a
 // callback, inside the loop, it does nothing and returns (a loop nested per event would overflow
 // the stack), saying so once on stderr: "wren: glutMainLoop called from a callback, inside the

@@ -4,6 +4,9 @@
 
 #include <poll.h>
 
+#include <cstdio>
+#include <vector>
+
 namespace wren {
 
 std::unique_ptr<Host> createX11Host(std::string &whyNot) {
@@ -56,6 +59,10 @@ void X11Host::runLoop(bool untilStopped) {
     if (untilStopped && !loopRunning()) return;
     Display *display = connection_.display;
     for (;;) {
+        if (connection_.lost) {
+            connectionLost();
+            return;
+        }
         if (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
@@ -68,6 +75,20 @@ void X11Host::runLoop(bool untilStopped) {
         if (wait == 0 || XPending(display) > 0) continue;
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
         poll(&fd, 1, wait);
+    }
+}
+
+// Every window is, for the layer, destroyed from outside: the loop ends, and nothing is asked of
+// the dead connection any more.
+void X11Host::connectionLost() {
+    if (saidLost_) return;
+    saidLost_ = true;
+    std::fprintf(stderr, "wren: lost the connection to the X server\n");
+    std::vector<X11Window *> windows;
+    for (const auto &entry : windows_) windows.push_back(entry.second);
+    for (X11Window *window : windows) {
+        window->lost();
+        window->events().destroyed();
     }
 }
 

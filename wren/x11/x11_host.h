@@ -26,6 +26,7 @@ public:
 
 private:
     void forget(X11Window *window) override;
+    void connectionLost();
     void dispatch(XEvent &event);
     void dispatchButton(X11Window &window, const XButtonEvent &event);
     void dispatchMotion(X11Window &window, const XMotionEvent &event);
@@ -33,6 +34,7 @@ private:
 
     Connection connection_;
     KeyPlaces keyPlaces_;
+    bool saidLost_ = false;
     std::unordered_map<Window, X11Window *> windows_;
 };
 
