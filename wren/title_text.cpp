@@ -24,6 +24,14 @@ std::string utf8FromLatin1(const char *text, std::size_t length, std::size_t max
     return out;
 }
 
+std::string utf8FromUtf8OrLatin1(const char *text, std::size_t length, std::size_t maxBytes) {
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text);
+    for (std::size_t i = 0; i < length;) {
+        if (!decodeUtf8(bytes, length, i)) return utf8FromLatin1(text, length, maxBytes);
+    }
+    return truncatedUtf8(std::string(text, length), maxBytes);
+}
+
 std::string validUtf8(const char *text, std::size_t length, std::size_t maxBytes) {
     std::string out;
     const auto *bytes = reinterpret_cast<const unsigned char *>(text);

@@ -66,8 +66,7 @@ int glutCreateWindow(const char *title) {
     WindowRequest request;
     request.frame = Rect{double(layer.gWindowInitPositionX), double(layer.gWindowInitPositionY),
                          double(layer.gWindowInitWidth), double(layer.gWindowInitHeight)};
-    // The title given here is read in the 8-bit character set (Latin-1).
-    request.title = utf8FromLatin1(title, std::strlen(title), kMaxTitleBytes);
+    request.title = utf8FromUtf8OrLatin1(title, std::strlen(title), kMaxTitleBytes);
     request.pixelFormat = kPixelFormat;
 
     auto *view = new NanoView(layer.windowCount);

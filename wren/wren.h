@@ -97,6 +97,7 @@ void glutInitContextVersion(int major, int minor);
 // no GLX or EGL, no suitable visual, no 3.2 core context: said on stderr, as "wren: no window: "
 // and the reason). A program has one window: once one was made, every further call says so on
 // stderr and returns 0, the first window staying the one drawn and addressed.
+// The title is read as UTF-8 when it is valid UTF-8, else as Latin-1 (each byte one character).
 int glutCreateWindow(const char *title);
 
 // ---- Callbacks (registering replaces the previous one; null removes it) ----
