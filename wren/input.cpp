@@ -102,8 +102,11 @@ void NanoView::mouseButton(const MouseButtonEvent &event) {
     const int button = event.button == MouseButton::Left    ? GLUT_LEFT_BUTTON
                        : event.button == MouseButton::Right ? GLUT_RIGHT_BUTTON
                                                             : GLUT_MIDDLE_BUTTON;
-    // A button released on focus loss already gave its release.
-    if (!event.pressed && !layer.gButtonPressed[button]) return;
+    // A button released on focus loss gave its release then; its real release gives none.
+    const unsigned bit = 1u << button;
+    const bool releasedAlready = (releasedOnFocusLoss_ & bit) != 0;
+    releasedOnFocusLoss_ &= ~bit;
+    if (!event.pressed && releasedAlready) return;
     layer.gButtonPressed[button] = event.pressed ? 1 : 0;
     if (layer.gMouseFunc) {
         layer.gMouseFunc(button, event.pressed ? GLUT_DOWN : GLUT_UP, clampedInt(event.position.x),
@@ -141,6 +144,7 @@ void NanoView::focusLost() {
     for (int button = 0; button < int(sizeof layer.gButtonPressed); ++button) {
         if (!layer.gButtonPressed[button]) continue;
         layer.gButtonPressed[button] = 0;
+        releasedOnFocusLoss_ |= 1u << button;
         if (layer.gMouseFunc) {
             layer.gMouseFunc(button, GLUT_UP, clampedInt(pointer_.x), clampedInt(pointer_.y));
         }

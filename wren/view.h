@@ -50,6 +50,7 @@ private:
     std::unique_ptr<HostWindow> window_;
     Size size_;
     Point pointer_; // the last pointer position an event carried, view coordinates
+    unsigned releasedOnFocusLoss_ = 0; // bit per layer button reported released by focusLost
     bool shown_ = false;
     bool needsDisplay_ = false;
     bool closed_ = false;
