@@ -10,6 +10,8 @@
 //        std::unique_ptr<Host> create<Name>Host(std::string &whyNot);
 //      that connects to the window system, or answers null with the reason in whyNot (one line,
 //      no "wren:" prefix, no newline): it is printed by the layer.
+//      Its windows report focus loss (WindowEvents::focusLost) and fill KeyEvent::usLayoutKey
+//      from the key's place (a scan code, an XKB key name, a DOM code).
 //   2. Declare the factory below, compile the host's sources when its CMake option is on, define
 //      WREN_HAVE_<NAME>, and list it in host_choice.cpp, which picks the host at run time.
 //   3. Build programDirectory() for the host's platform (wren/linux/ serves X11 and Wayland).
