@@ -9,7 +9,8 @@
 // upward. Threading: everything runs on the thread that calls glutMainLoop; callbacks are called
 // one at a time from inside glutMainLoop or glutCheckEvents, with the window's context current.
 // What the layer prints: "Resize to <width> <height>" on standard output after each size change,
-// and lines starting "wren: " on standard error when no window can be made.
+// and lines starting "wren: " on standard error when no window can be made, when a call is refused
+// (a second window, a nested loop) and when the connection to the window system is lost.
 //
 // Hosts: on Linux the layer draws through Wayland when WAYLAND_DISPLAY is set and the Wayland host
 // was built, else through X11; WREN_HOST=x11 or WREN_HOST=wayland names the host to try first.
