@@ -10,6 +10,8 @@
 //        std::unique_ptr<Host> create<Name>Host(std::string &whyNot);
 //      that connects to the window system, or answers null with the reason in whyNot (one line,
 //      no "wren:" prefix, no newline): it is printed by the layer.
+//      Its windows report focus loss (WindowEvents::focusLost) and fill KeyEvent::usLayoutKey
+//      from the key's place (a scan code, an XKB key name, a DOM code).
 //   2. Declare the factory below, compile the host's sources when its CMake option is on, define
 //      WREN_HAVE_<NAME>, and list it in host_choice.cpp, which picks the host at run time.
 //   3. Build programDirectory() for the host's platform (wren/linux/ serves X11 and Wayland).
@@ -84,6 +86,11 @@ struct KeyEvent {
     unsigned modifiers = 0; // Modifier bits held with this key
     Point position;         // the pointer, in view coordinates
     bool pressed = true;
+    // The key the US layout has at this key's place, whatever layout is active (the key right of
+    // Tab gives Key::Q under a Russian layout too): letters, digits and the main block's
+    // punctuation; Key::Unknown for other keys and where the host cannot tell. The menu's key
+    // equivalents use it when the active layout types no Latin letter on the key.
+    Key usLayoutKey = Key::Unknown;
 };
 
 enum class MouseButton { Left, Middle, Right, Other };
@@ -132,6 +139,11 @@ public:
     virtual void key(const KeyEvent &event) = 0;
     virtual void mouseButton(const MouseButtonEvent &event) = 0;
     virtual void mouseMoved(const MotionEvent &event) = 0;
+    // The window lost the keyboard focus (another window took it, the window manager grabbed the
+    // keyboard, the page lost it): releases of the keys and buttons held now will not reach this
+    // window, so the layer reports every key and button it holds as released. A host may call it
+    // when nothing is held.
+    virtual void focusLost() = 0;
 
 protected:
     ~WindowEvents() = default;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 namespace wren {
 
@@ -14,23 +15,23 @@ using Clock = std::chrono::steady_clock;
 
 // Ticks missed while the program was busy are skipped, not queued.
 void fireTimerIfDue(Clock::time_point now) {
-    if (!gTimer || now < gTimer->next) return;
-    gTimer->next += gTimer->interval;
-    if (gTimer->next <= now) gTimer->next = now + gTimer->interval;
-    if (theView) theView->setNeedsDisplay();
+    if (!layer.gTimer || now < layer.gTimer->next) return;
+    layer.gTimer->next += layer.gTimer->interval;
+    if (layer.gTimer->next <= now) layer.gTimer->next = now + layer.gTimer->interval;
+    if (layer.theView) layer.theView->setNeedsDisplay();
 }
 
 void displayPass() {
     // A display callback may create a window: walk the views as they were.
-    const std::vector<NanoView *> views = gViews;
+    const std::vector<NanoView *> views = layer.gViews;
     for (NanoView *view : views) {
         if (view->readyToDraw()) view->drawRect();
     }
 }
 
 int millisecondsToNextTick() {
-    if (!gTimer) return -1;
-    const auto left = gTimer->next - Clock::now();
+    if (!layer.gTimer) return -1;
+    const auto left = layer.gTimer->next - Clock::now();
     if (left <= Clock::duration::zero()) return 0;
     // Round up so that the wait never ends just before the tick is due.
     const auto millis = std::chrono::ceil<std::chrono::milliseconds>(left).count();
@@ -40,20 +41,41 @@ int millisecondsToNextTick() {
 // Something could still deliver an event: a window that is neither closed nor destroyed.
 // Without one, no callback can ever run again (a timer only marks views).
 bool anythingCanWakeTheLoop() {
-    return std::any_of(gViews.begin(), gViews.end(), [](const NanoView *v) { return v->open(); });
+    return std::any_of(layer.gViews.begin(), layer.gViews.end(),
+                       [](const NanoView *v) { return v->open(); });
+}
+
+// A callback asking for the loop from inside it is refused: a loop nested per event would grow
+// the stack until it overflows. The refusal is said once per function.
+bool refusedInsideTheLoop(const char *caller, bool &said) {
+    if (!layer.hostLoopActive) return false;
+    if (!said) {
+        std::fprintf(stderr, "wren: %s called from a callback, inside the event loop: ignored\n",
+                     caller);
+        said = true;
+    }
+    return true;
+}
+
+void runHostLoop(bool untilStopped) {
+    Host *h = host();
+    if (!h || !anythingCanWakeTheLoop()) return;
+    layer.hostLoopActive = true;
+    h->runLoop(untilStopped);
+    layer.hostLoopActive = false;
 }
 
 } // namespace
 
 bool loopRunning() {
-    return gRunning != 0;
+    return layer.gRunning != 0;
 }
 
 int doDueWork() {
     fireTimerIfDue(Clock::now());
     displayPass();
     // A view marked again while it was drawn gets its next pass without waiting for an event.
-    const bool redrawAtOnce = std::any_of(gViews.begin(), gViews.end(),
+    const bool redrawAtOnce = std::any_of(layer.gViews.begin(), layer.gViews.end(),
                                           [](const NanoView *v) { return v->readyToDraw(); });
     return redrawAtOnce ? 0 : millisecondsToNextTick();
 }
@@ -65,33 +87,31 @@ using namespace wren;
 extern "C" {
 
 void glutMainLoop(void) {
-    if (gReshape) {
-        const Size size = theView ? theView->frameSize() : Size{};
-        gReshape(clampedInt(size.width), clampedInt(size.height));
+    if (refusedInsideTheLoop("glutMainLoop", layer.saidNestedMainLoop)) return;
+    if (layer.gReshape) {
+        const Size size = layer.theView ? layer.theView->frameSize() : Size{};
+        layer.gReshape(clampedInt(size.width), clampedInt(size.height));
     }
-    Host *h = host();
-    if (!h || !anythingCanWakeTheLoop()) return;
-    h->runLoop(true);
+    runHostLoop(true);
 }
 
 void glutCheckEvents(void) {
-    Host *h = host();
-    if (!h || !anythingCanWakeTheLoop()) return;
-    h->runLoop(false);
+    if (refusedInsideTheLoop("glutCheckEvents", layer.saidNestedCheckEvents)) return;
+    runHostLoop(false);
 }
 
 void glutPostRedisplay(void) {
-    if (theView) theView->setNeedsDisplay();
+    if (layer.theView) layer.theView->setNeedsDisplay();
 }
 
 void glutSwapBuffers(void) {}
 
 void glutRepeatingTimer(int millis) {
-    gTimer.reset();
+    layer.gTimer.reset();
     if (millis < 1) return;
     const auto interval =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(millis / 1000.0));
-    gTimer = RepeatingTimer{interval, Clock::now() + interval};
+    layer.gTimer = RepeatingTimer{interval, Clock::now() + interval};
 }
 
 } // extern "C"

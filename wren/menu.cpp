@@ -3,11 +3,7 @@
 #include "menu.h"
 #include "state.h"
 
-#include <bitset>
-
 namespace wren {
-
-std::unique_ptr<Menu> gMainMenu;
 
 const MenuItem *Menu::itemForKeyEquivalent(char key, unsigned modifiers) const {
     for (const MenuItem &item : items) {
@@ -25,9 +21,6 @@ const MenuItem *Menu::itemForKeyEquivalent(char key, unsigned modifiers) const {
 
 namespace {
 
-// Keys whose press a menu item took.
-std::bitset<256> keysTakenByMenu;
-
 MenuItem makeItem(const char *title, MenuAction action, char key, unsigned modifiers) {
     MenuItem item;
     item.title = title;
@@ -37,10 +30,16 @@ MenuItem makeItem(const char *title, MenuAction action, char key, unsigned modif
     return item;
 }
 
-// The letter on a letter key, or 0.
-char letterOf(Key key) {
-    if (key < Key::A || key > Key::Z) return 0;
-    return char('a' + (static_cast<int>(key) - static_cast<int>(Key::A)));
+bool isLetter(Key key) {
+    return key >= Key::A && key <= Key::Z;
+}
+
+// The letter key a key equivalent is matched with: the active layout's, else the US layout's at
+// the same place; Key::Unknown when neither is a letter.
+Key menuKeyOf(const KeyEvent &event) {
+    if (isLetter(event.key)) return event.key;
+    if (isLetter(event.usLayoutKey)) return event.usLayoutKey;
+    return Key::Unknown;
 }
 
 unsigned menuModifiers(unsigned held) {
@@ -51,14 +50,13 @@ unsigned menuModifiers(unsigned held) {
     return modifiers;
 }
 
-// "Hide" minimises the windows where the host can; "Hide others" and "Show all" act on other
-// applications, which no host groups: their keys go on to the program.
+// "Hide" minimises the windows where the host can; elsewhere its key goes on to the program.
 bool perform(MenuAction action) {
     switch (action) {
     case MenuAction::Hide: {
         HostWindow *newest = currentWindow();
         if (!newest || !newest->minimizing()) return false;
-        for (NanoView *view : gViews) {
+        for (NanoView *view : layer.gViews) {
             if (HostWindow *w = view->window()) {
                 if (Minimizing *m = w->minimizing()) m->minimize();
             }
@@ -68,8 +66,6 @@ bool perform(MenuAction action) {
     case MenuAction::Terminate:
         terminate();
         return true;
-    case MenuAction::HideOtherApplications:
-    case MenuAction::UnhideAllApplications:
     case MenuAction::NoAction:
         return false;
     }
@@ -79,19 +75,21 @@ bool perform(MenuAction action) {
 } // namespace
 
 bool menuTakesKeyPress(const KeyEvent &event) {
-    if (!gMainMenu || !(event.modifiers & kModifierControl)) return false;
-    const char letter = letterOf(event.key);
-    if (!letter) return false;
-    const MenuItem *item = gMainMenu->itemForKeyEquivalent(letter, menuModifiers(event.modifiers));
+    if (!layer.gMainMenu || !(event.modifiers & kModifierControl)) return false;
+    const Key key = menuKeyOf(event);
+    if (key == Key::Unknown) return false;
+    const char letter = char('a' + (static_cast<int>(key) - static_cast<int>(Key::A)));
+    const MenuItem *item =
+        layer.gMainMenu->itemForKeyEquivalent(letter, menuModifiers(event.modifiers));
     if (!item || !perform(item->action)) return false;
-    keysTakenByMenu.set(static_cast<unsigned char>(event.key));
+    layer.keysTakenByMenu.set(static_cast<unsigned char>(key));
     return true;
 }
 
-bool menuTakesKeyRelease(Key key) {
-    const auto index = static_cast<unsigned char>(key);
-    if (!keysTakenByMenu.test(index)) return false;
-    keysTakenByMenu.reset(index);
+bool menuTakesKeyRelease(const KeyEvent &event) {
+    const auto index = static_cast<unsigned char>(menuKeyOf(event));
+    if (!layer.keysTakenByMenu.test(index)) return false;
+    layer.keysTakenByMenu.reset(index);
     return true;
 }
 
@@ -104,17 +102,15 @@ void CreateMenu(void) {
     auto miniMenu = std::make_unique<Menu>();
     miniMenu->title = "The MiniMenu";
     miniMenu->items.push_back(makeItem("Hide", MenuAction::Hide, 'h', kMenuCommand));
-    miniMenu->items.push_back(makeItem("Hide others", MenuAction::HideOtherApplications, 'h',
-                                       kMenuCommand | kMenuOption));
-    miniMenu->items.push_back(
-        makeItem("Show all", MenuAction::UnhideAllApplications, 'h', kMenuCommand | kMenuControl));
+    // No "Hide others" or "Show all": they act on other programs' windows, which no host lets
+    // a program hide or show (and no key reaches a hidden window to show it again).
     miniMenu->items.push_back(makeItem("Quit", MenuAction::Terminate, 'q', kMenuCommand));
 
     MenuItem applicationItem = makeItem("", MenuAction::NoAction, 0, 0);
     applicationItem.submenu = std::move(miniMenu);
     auto mainMenu = std::make_unique<Menu>();
     mainMenu->items.push_back(std::move(applicationItem));
-    gMainMenu = std::move(mainMenu);
+    layer.gMainMenu = std::move(mainMenu);
 }
 
 } // extern "C"

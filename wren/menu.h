@@ -11,12 +11,11 @@
 
 namespace wren {
 
-enum class MenuAction { NoAction, Hide, HideOtherApplications, UnhideAllApplications, Terminate };
+enum class MenuAction { NoAction, Hide, Terminate };
 
 // Modifier bits of a key equivalent.
 enum MenuModifier : unsigned {
     kMenuShift = 1,
-    kMenuControl = 2,
     kMenuOption = 4,
     kMenuCommand = 8,
 };
@@ -40,12 +39,11 @@ struct Menu {
     const MenuItem *itemForKeyEquivalent(char key, unsigned modifiers) const;
 };
 
-// Built by CreateMenu.
-extern std::unique_ptr<Menu> gMainMenu;
-
 // A key press that is a menu item's key equivalent, of an item this host can carry out: the
 // item is performed and the key is taken (true). The release of a taken key is taken too.
+// Keys are matched by their letter in the active layout, or, where it types no Latin letter
+// (Cyrillic, Greek, ...), by the letter at the key's place on the US layout, as desktop menus do.
 bool menuTakesKeyPress(const KeyEvent &event);
-bool menuTakesKeyRelease(Key key);
+bool menuTakesKeyRelease(const KeyEvent &event);
 
 } // namespace wren

@@ -8,7 +8,14 @@ namespace wren {
 
 void NanoView::attach(std::unique_ptr<HostWindow> window) {
     window_ = std::move(window);
-    size_ = window_->viewSize();
+    adoptSize(window_->viewSize());
+}
+
+void NanoView::adoptSize(Size size) {
+    size_ = size;
+    glViewport(0, 0, clampedInt(size.width), clampedInt(size.height));
+    layer.lastWidth = float(size.width);
+    layer.lastHeight = float(size.height);
 }
 
 void NanoView::makeContextCurrent() {
@@ -20,7 +27,7 @@ void NanoView::drawRect() {
     if (!w) return;
     needsDisplay_ = false;
     w->makeContextCurrent();
-    if (gDisplay) gDisplay();
+    if (layer.gDisplay) layer.gDisplay();
     // The callback may have made another window (and its context) current, or the window may
     // have been destroyed meanwhile; the frame presented is this view's.
     if (HostWindow *still = window()) {
@@ -36,16 +43,12 @@ void NanoView::visibilityChanged(bool shown) {
 
 void NanoView::resized(Size size) {
     if (size.width == size_.width && size.height == size_.height) return;
-    size_ = size;
     // The window system draws a resized view again, whatever it exposed.
     setNeedsDisplay();
     makeContextCurrent();
-    const int width = clampedInt(size.width), height = clampedInt(size.height);
-    glViewport(0, 0, width, height);
-    lastWidth = float(size.width);
-    lastHeight = float(size.height);
-    std::printf("Resize to %f %f\n", lastWidth, lastHeight);
-    if (gReshape) gReshape(width, height);
+    adoptSize(size);
+    std::printf("Resize to %f %f\n", layer.lastWidth, layer.lastHeight);
+    if (layer.gReshape) layer.gReshape(clampedInt(size.width), clampedInt(size.height));
 }
 
 void NanoView::closeRequested() {

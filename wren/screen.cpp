@@ -1,9 +1,6 @@
 // Full screen, pointer visibility and pointer warping.
 #include "wren.h"
 #include "state.h"
-#include "title_text.h"
-
-#include <cstring>
 
 using namespace wren;
 
@@ -11,9 +8,9 @@ namespace {
 
 // The layer hides at most once, so repeated calls never pile up in a host's hide count.
 void setCursorHidden(bool hide) {
-    if (hidden == (hide ? 1 : 0)) return;
-    hidden = hide ? 1 : 0;
-    for (NanoView *view : gViews) {
+    if (layer.hidden == (hide ? 1 : 0)) return;
+    layer.hidden = hide ? 1 : 0;
+    for (NanoView *view : layer.gViews) {
         if (HostWindow *window = view->window()) window->setCursorHidden(hide);
     }
 }
@@ -24,26 +21,26 @@ extern "C" {
 
 void glutFullScreen(void) {
     HostWindow *window = currentWindow();
-    if (gFullScreen || !window) return;
-    gFullScreen = 1;
-    gSavedWindowPosition = window->frame();
+    if (layer.gFullScreen || !window) return;
+    layer.gFullScreen = 1;
+    layer.gSavedWindowPosition = window->frame();
     window->setFullScreen(true);
     window->show();
 }
 
 void glutExitFullScreen(void) {
     HostWindow *window = currentWindow();
-    if (!gFullScreen || !window) return;
-    gFullScreen = 0;
+    if (!layer.gFullScreen || !window) return;
+    layer.gFullScreen = 0;
     window->setFullScreen(false);
-    window->setFrame(gSavedWindowPosition);
+    window->setFrame(layer.gSavedWindowPosition);
     window->show();
     // The title given to glutCreateWindow is not kept; the last glutSetWindowTitle one is.
-    window->setTitle(validUtf8(gTitle, std::strlen(gTitle), kMaxTitleBytes));
+    window->setTitle(layer.gTitle);
 }
 
 void glutToggleFullScreen(void) {
-    if (gFullScreen) {
+    if (layer.gFullScreen) {
         glutExitFullScreen();
     } else {
         glutFullScreen();

@@ -13,6 +13,10 @@ constexpr std::size_t kMaxTitleBytes = 65536;
 // Latin-1 bytes (each byte is the code point of its value) as UTF-8, cut to at most maxBytes.
 std::string utf8FromLatin1(const char *text, std::size_t length, std::size_t maxBytes);
 
+// The text itself when it is valid UTF-8, else its bytes read as Latin-1; as UTF-8 cut to at most
+// maxBytes. A Latin-1 text with bytes of 0x80 and over is almost never valid UTF-8.
+std::string utf8FromUtf8OrLatin1(const char *text, std::size_t length, std::size_t maxBytes);
+
 // The text as valid UTF-8, cut to at most maxBytes. Each ill-formed part (a stray continuation
 // byte, a truncated sequence, an overlong form, a surrogate, a code point above U+10FFFF)
 // becomes U+FFFD, one per maximal ill-formed subsequence.

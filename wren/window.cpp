@@ -17,11 +17,15 @@ int wren::elapsedMilliseconds(const timeval &start, const timeval &now) {
 }
 
 std::string wren::testing::savedTitle() {
-    return gTitle;
+    return layer.gTitle;
+}
+
+void wren::testing::forgetWindow() {
+    layer.theView = nullptr;
 }
 
 void wren::testing::resetSavedTitle() {
-    std::strcpy(gTitle, kInitialTitle);
+    layer.gTitle = kInitialTitle;
 }
 
 extern "C" {
@@ -29,19 +33,19 @@ extern "C" {
 void glutInit(int *, char **) {
     host(); // connects to the window system, or says once why it cannot
     home();
-    gettimeofday(&timeStart, nullptr);
+    gettimeofday(&layer.timeStart, nullptr);
     CreateMenu();
-    gRunning = 1;
+    layer.gRunning = 1;
 }
 
 void glutInitWindowSize(int width, int height) {
-    gWindowInitWidth = width;
-    gWindowInitHeight = height;
+    layer.gWindowInitWidth = width;
+    layer.gWindowInitHeight = height;
 }
 
 void glutInitWindowPosition(int x, int y) {
-    gWindowInitPositionX = x;
-    gWindowInitPositionY = y;
+    layer.gWindowInitPositionX = x;
+    layer.gWindowInitPositionY = y;
 }
 
 void glutInitDisplayMode(unsigned int) {}
@@ -51,15 +55,21 @@ void glutInitContextVersion(int, int) {}
 int glutCreateWindow(const char *title) {
     Host *h = host();
     if (!h) return 0;
+    // One window per program: a second context would share none of the program's shaders and
+    // models, and only the newest window would be drawn.
+    if (layer.theView) {
+        std::fprintf(stderr,
+                     "wren: no window: a program has one window, and it was made already\n");
+        return 0;
+    }
     if (!title) title = "";
     WindowRequest request;
-    request.frame = Rect{double(gWindowInitPositionX), double(gWindowInitPositionY),
-                         double(gWindowInitWidth), double(gWindowInitHeight)};
-    // The title given here is read in the 8-bit character set (Latin-1).
-    request.title = utf8FromLatin1(title, std::strlen(title), kMaxTitleBytes);
+    request.frame = Rect{double(layer.gWindowInitPositionX), double(layer.gWindowInitPositionY),
+                         double(layer.gWindowInitWidth), double(layer.gWindowInitHeight)};
+    request.title = utf8FromUtf8OrLatin1(title, std::strlen(title), kMaxTitleBytes);
     request.pixelFormat = kPixelFormat;
 
-    auto *view = new NanoView(windowCount);
+    auto *view = new NanoView(layer.windowCount);
     std::string whyNot;
     std::unique_ptr<HostWindow> window = h->createWindow(request, *view, whyNot);
     if (!window) {
@@ -68,61 +78,54 @@ int glutCreateWindow(const char *title) {
         return 0;
     }
     view->attach(std::move(window));
-    ++windowCount;
-    gViews.push_back(view);
-    theView = view;
+    ++layer.windowCount;
+    layer.gViews.push_back(view);
+    layer.theView = view;
     HostWindow *created = view->window();
-    if (hidden) created->setCursorHidden(true);
+    if (layer.hidden) created->setCursorHidden(true);
     created->show();
-
-    // The requested size, unless it had to be brought into range. The context is current, and
-    // its viewport covers the view.
-    const Size size = view->frameSize();
-    lastWidth = float(size.width);
-    lastHeight = float(size.height);
-    glViewport(0, 0, clampedInt(size.width), clampedInt(size.height));
     return view->id + 1;
 }
 
 void glutDisplayFunc(void (*func)(void)) {
-    gDisplay = func;
+    layer.gDisplay = func;
 }
 void glutReshapeFunc(void (*func)(int, int)) {
-    gReshape = func;
+    layer.gReshape = func;
 }
 void glutKeyboardFunc(void (*func)(unsigned char, int, int)) {
-    gKey = func;
+    layer.gKey = func;
 }
 void glutKeyboardUpFunc(void (*func)(unsigned char, int, int)) {
-    gKeyUp = func;
+    layer.gKeyUp = func;
 }
 void glutMouseFunc(void (*func)(int, int, int, int)) {
-    gMouseFunc = func;
+    layer.gMouseFunc = func;
 }
 void glutMotionFunc(void (*func)(int, int)) {
-    gMouseDragged = func;
+    layer.gMouseDragged = func;
 }
 void glutPassiveMotionFunc(void (*func)(int, int)) {
-    gMouseMoved = func;
+    layer.gMouseMoved = func;
 }
 
 int glutGet(int query) {
     switch (query) {
     case GLUT_WINDOW_WIDTH:
-        return clampedInt(lastWidth);
+        return clampedInt(layer.lastWidth);
     case GLUT_WINDOW_HEIGHT:
-        return clampedInt(lastHeight);
+        return clampedInt(layer.lastHeight);
     case GLUT_ELAPSED_TIME: {
         timeval now{};
         gettimeofday(&now, nullptr);
-        return elapsedMilliseconds(timeStart, now);
+        return elapsedMilliseconds(layer.timeStart, now);
     }
     case WREN_LOOP_STOPPED:
-        return gRunning == 0 ? 1 : 0;
+        return layer.gRunning == 0 ? 1 : 0;
     case WREN_MOUSE_X:
-        return clampedInt(gMousePosition.x);
+        return clampedInt(layer.gMousePosition.x);
     case WREN_MOUSE_Y:
-        return clampedInt(gMousePosition.y);
+        return clampedInt(layer.gMousePosition.y);
     default:
         return 0;
     }
@@ -132,8 +135,7 @@ void glutSetWindowTitle(const char *title) {
     if (!title) title = "";
     const std::size_t length = std::strlen(title);
     // Keep as much as fits, without cutting a character in half.
-    const std::string kept = validUtf8(title, length, kTitleCapacity - 1);
-    std::memcpy(gTitle, kept.c_str(), kept.size() + 1);
+    layer.gTitle = validUtf8(title, length, kTitleCapacity - 1);
     if (HostWindow *window = currentWindow()) {
         window->setTitle(validUtf8(title, length, kMaxTitleBytes));
     }

@@ -10,7 +10,8 @@
 /// upward. Threading: everything runs on the thread that calls glutMainLoop; callbacks are called
 /// one at a time from inside glutMainLoop or glutCheckEvents, with the window's context current.
 /// What the layer prints: "Resize to <width> <height>" on standard output after each size change,
-/// and lines starting "wren: " on standard error when no window can be made.
+/// and lines starting "wren: " on standard error when no window can be made, when a call is refused
+/// (a second window, a nested loop) and when the connection to the window system is lost.
 ///
 /// Hosts: on Linux the layer draws through Wayland when WAYLAND_DISPLAY is set and the Wayland host
 /// was built, else through X11; WREN_HOST=x11 or WREN_HOST=wayland names the host to try first.
@@ -104,9 +105,11 @@ void glutInitWindowPosition(int x, int y);
 void glutInitDisplayMode(unsigned int mode);
 /// Accepted and ignored: the context is always OpenGL 3.2 core profile.
 void glutInitContextVersion(int major, int minor);
-/// The new window's number (1 for the first), its context current; 0 when no window could be
-/// made (no display, no GLX or EGL, no suitable visual, no 3.2 core context, a second window in
-/// the browser: said on stderr, as "wren: no window: " and the reason).
+/// The new window's number (1), its context current; 0 when no window could be made (no display,
+/// no GLX or EGL, no suitable visual, no 3.2 core context: said on stderr, as "wren: no window: "
+/// and the reason). A program has one window: once one was made, every further call says so on
+/// stderr and returns 0, the first window staying the one drawn and addressed.
+/// The title is read as UTF-8 when it is valid UTF-8, else as Latin-1 (each byte one character).
 int glutCreateWindow(const char *title);
 
 /// @name Callbacks (registering replaces the previous one; null removes it)
@@ -122,12 +125,19 @@ void glutDisplayFunc(void (*func)(void));
 void glutReshapeFunc(void (*func)(int width, int height));
 /// Called for every key press, auto-repeat included, with the key's Latin-1 character (Shift and
 /// Control applied) or a WREN_KEY_ code, and the pointer's position from the bottom-left corner.
+/// A key whose character has no Latin-1 form (a Cyrillic or Greek letter, the euro sign) gives no
+/// callback, neither on press nor on release, and glutKeyIsDown never reports it held.
 void glutKeyboardFunc(void (*func)(unsigned char key, int x, int y));
-/// Called for every key release, as glutKeyboardFunc.
+/// Called for every key release, as glutKeyboardFunc. When the window loses the keyboard focus
+/// (another window or the window manager takes it, the page loses it), it is called at once for
+/// every key still held, in code order, as their releases would not reach the window; a key still
+/// held when the focus comes back reports its release again when let go.
 void glutKeyboardUpFunc(void (*func)(unsigned char key, int x, int y));
 /// Called for every press and release of the left, middle and right buttons: button
 /// GLUT_LEFT_BUTTON, GLUT_MIDDLE_BUTTON or GLUT_RIGHT_BUTTON, state GLUT_DOWN or GLUT_UP, position
-/// from the top-left corner. The scroll wheel is not reported.
+/// from the top-left corner. The scroll wheel is not reported. When the window loses the keyboard
+/// focus every held button is reported released (GLUT_UP) at the last pointer position, and its
+/// later release gives no second call.
 void glutMouseFunc(void (*func)(int button, int state, int x, int y));
 /// Called for pointer motion with the left button held, position from the top-left corner.
 void glutMotionFunc(void (*func)(int x, int y));
@@ -139,11 +149,18 @@ void glutPassiveMotionFunc(void (*func)(int x, int y));
 /// @{
 
 /// Returns when the loop is told to stop, and at once when no window is open (none could be
-/// made, or all were closed), as nothing could then ever call the program. In the browser it waits
-/// for the page's frames inside the program's call stack, and returns all the same.
+/// made, or all were closed), as nothing could then ever call the program. It also returns when
+/// the connection to the window system is lost (the X server or the Wayland compositor stopped or
+/// dropped the program), after one line on stderr ("wren: lost the connection to the X server");
+/// the window then counts as destroyed. In the browser it waits
+/// for the page's frames inside the program's call stack, and returns all the same. Called from a
+/// callback, inside the loop, it does nothing and returns (a loop nested per event would overflow
+/// the stack), saying so once on stderr: "wren: glutMainLoop called from a callback, inside the
+/// event loop: ignored".
 void glutMainLoop(void);
 /// Waits for the next event and handles it (with any redraw or timer tick due meanwhile), for
-/// programs that run their own loop; returns at once when no window is open.
+/// programs that run their own loop; returns at once when no window is open. Called from a
+/// callback it does nothing, saying so once on stderr, as glutMainLoop.
 void glutCheckEvents(void);
 /// Asks for the display callback to be called on the next pass; only marks the window.
 void glutPostRedisplay(void);
@@ -198,7 +215,9 @@ void glutToggleFullScreen(void);
 // Start-up services, both called by glutInit.
 
 /// The application menu's keys: Control-Q ends the loop; Control-H hides the window where the host
-/// can minimise it (in the browser the key goes on to the program).
+/// can minimise it (in the browser the key goes on to the program). A key counts as Q or H by the
+/// letter the active layout types on it or, where that is no Latin letter (Russian, Greek, ...), by
+/// its place on the US layout: Control with the key right of Tab quits under a Russian layout too.
 void CreateMenu(void);
 void home(void); ///< makes the directory holding the program the working directory
 

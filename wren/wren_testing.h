@@ -21,6 +21,9 @@ std::vector<std::string> hostOrder(const char *wrenHost, const char *waylandDisp
 
 namespace testing {
 
+// The layer stops addressing its window, as if none had been made, so that glutCreateWindow makes
+// a fresh one for the next test; the old window stays open, drawn and unaddressed.
+void forgetWindow();
 // The title full screen applies again when it ends (the last glutSetWindowTitle one).
 std::string savedTitle();
 // Back to the title a program starts with ("Wren window"), as if glutSetWindowTitle had never

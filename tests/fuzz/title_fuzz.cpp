@@ -1,6 +1,7 @@
 // The window title's text handling on fuzzed bytes: every conversion gives valid UTF-8 within
 // its byte limit; valid input passes unchanged, cut only at a character boundary; Latin-1 goes to
-// UTF-8 and back unchanged; UTF-8 to Latin-1 keeps one byte per character.
+// UTF-8 and back unchanged; UTF-8 to Latin-1 keeps one byte per character; a title read as UTF-8
+// when valid is the text itself, else its Latin-1 reading.
 #include "fuzz_check.h"
 #include "title_text.h"
 
@@ -76,5 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string shortLatin1 = wren::utf8FromLatin1(bytes.data(), bytes.size(), limit);
     FUZZ_CHECK(shortLatin1.size() <= limit &&
                fromLatin1.compare(0, shortLatin1.size(), shortLatin1) == 0);
+
+    // glutCreateWindow's reading: the text itself when valid, else its Latin-1 reading.
+    const std::string either = wren::utf8FromUtf8OrLatin1(bytes.data(), bytes.size(), limit);
+    FUZZ_CHECK(either ==
+               (decodeUtf8(bytes, nullptr) ? wren::truncatedUtf8(bytes, limit) : shortLatin1));
     return 0;
 }

@@ -163,6 +163,32 @@ TEST_F(WaylandInput, KeysDeliverTheSameCodesAsOnX11) {
     us.send(*input);
 }
 
+// A character without a Latin-1 form gives no callback: not the code of the key's US place
+// (AltGr-E on the German layout types the euro sign; the Russian group types Cyrillic letters).
+TEST_F(WaylandInput, KeysWithoutALatin1CharacterGiveNoCallback) {
+    const NamedKeymap de("de");
+    ASSERT_TRUE(de.ok());
+    de.send(*input);
+    modifiers(de.mask("Mod5")); // AltGr: the third level
+    key(KEY_E, true);
+    key(KEY_E, false);
+    modifiers(0);
+    EXPECT_TRUE(calls.empty()) << "AltGr-E: " << calls.front();
+    calls.clear();
+
+    const NamedKeymap usRu("us,ru");
+    ASSERT_TRUE(usRu.ok());
+    usRu.send(*input);
+    keyboard().modifiers(input, nullptr, 1, 0, 0, 0, 1); // the Russian group
+    for (std::uint32_t place : {KEY_Q, KEY_W, KEY_O, KEY_S, KEY_U}) {
+        key(place, true);
+        key(place, false);
+    }
+    modifiers(0);
+    EXPECT_TRUE(calls.empty()) << "Russian group: " << calls.front();
+    NamedKeymap("us").send(*input);
+}
+
 TEST_F(WaylandInput, ModifierKeysAloneGiveNoCallbackAndAreHeldFromTheModifierState) {
     const NamedKeymap us("us");
     us.send(*input);
@@ -214,6 +240,26 @@ TEST_F(WaylandInput, HeldKeysRepeatAsPressesAtTheCompositorsRateAndReleaseOnce) 
     keyboard().repeat_info(input, nullptr, 25, 600);
 }
 
+// Releases after the keyboard left the window never reach it: the leave reports every held key
+// and button released, at the last pointer position.
+TEST_F(WaylandInput, KeyboardLeaveReleasesHeldKeysAndButtons) {
+    const NamedKeymap us("us");
+    us.send(*input);
+    key(KEY_X, true);
+    button(BTN_LEFT, true);
+    calls.clear();
+    keyboard().leave(input, nullptr, 1, surface());
+    EXPECT_EQ(calls, (std::vector<Call>{{Call::KeyUp, 'x', 10, kHeight - 20},
+                                        {Call::Mouse, GLUT_LEFT_BUTTON, GLUT_UP, 10, 20}}));
+    EXPECT_FALSE(glutKeyIsDown('x'));
+    EXPECT_FALSE(glutMouseIsDown(GLUT_LEFT_BUTTON));
+    calls.clear();
+    button(BTN_LEFT, false); // the pointer's release: already given
+    EXPECT_TRUE(calls.empty()) << calls.front();
+    wl_array keys{};
+    keyboard().enter(input, nullptr, 1, surface(), &keys);
+}
+
 TEST_F(WaylandInput, ControlHIsTakenByTheMenuAndNotDelivered) {
     const NamedKeymap us("us");
     us.send(*input);
@@ -227,6 +273,21 @@ TEST_F(WaylandInput, ControlHIsTakenByTheMenuAndNotDelivered) {
     glutWarpPointer(5, 5); // does nothing, says nothing
     pumpFor(20);
     EXPECT_FALSE(waylandHost()->connection().failed());
+}
+
+// Under a layout without Latin letters the menu's keys are the keys at their US places.
+TEST_F(WaylandInput, ControlQQuitsUnderARussianLayout) {
+    const NamedKeymap ru("ru");
+    ASSERT_TRUE(ru.ok());
+    ru.send(*input);
+    modifiers(ru.mask(XKB_MOD_NAME_CTRL));
+    key(KEY_Q, true);
+    key(KEY_Q, false);
+    modifiers(0);
+    EXPECT_EQ(glutGet(WREN_LOOP_STOPPED), 1);
+    EXPECT_TRUE(calls.empty()) << calls.front();
+    glutInit(nullptr, nullptr); // the loop may run again
+    NamedKeymap("us").send(*input);
 }
 
 TEST_F(WaylandInput, PointerEventsReachTheMouseCallbacksInViewCoordinates) {

@@ -358,3 +358,67 @@ describe('the keyboard-and-mouse page', () => {
     assert.deepStrictEqual(events.errors, []);
   });
 });
+
+describe('the keyboard-and-mouse page with a Russian layout and a lost focus', () => {
+  let events;
+  before(async () => {
+    events = await pages.openPage(session, 'keyboard-and-mouse.html');
+    await pages.waitForOutput(events.page, 'reshape 480 x 360');
+  });
+
+  // A key as a Russian layout gives it: its DOM key is the Cyrillic letter, its code the key's
+  // place on the US layout.
+  const russian = (page, type, key, code, ctrlKey = false) => page.evaluate(
+      ([type, key, code, ctrlKey]) => document.querySelector('#canvas').dispatchEvent(
+          new KeyboardEvent(type, {key, code, ctrlKey, bubbles: true})),
+      [type, key, code, ctrlKey]);
+  const keyLinesAfter = async (page, marker) => {
+    const text = await pages.output(page);
+    return text.slice(text.lastIndexOf(marker)).split('\n').filter((line) => line.startsWith('key'));
+  };
+
+  test('letters without a Latin-1 form give no callback, not the US key\'s code', async () => {
+    const {page} = events;
+    await pages.clickCanvas(page, 100, 50);
+    await pages.waitForOutput(page, 'mouse button 0 up at 100, 50');
+    for (const [key, code] of [['й', 'KeyQ'], ['х', 'BracketLeft'], ['ж', 'Semicolon'],
+                               ['б', 'Comma']]) {
+      await russian(page, 'keydown', key, code);
+      await russian(page, 'keyup', key, code);
+    }
+    await page.keyboard.press('KeyZ'); // handled after them
+    await pages.waitForOutput(page, 'key up 122');
+    assert.deepStrictEqual(await keyLinesAfter(page, 'mouse button 0 up at 100, 50'),
+                           ['key 122 at 100, 310', 'key up 122 at 100, 310']);
+    assert.deepStrictEqual(events.errors, []);
+  });
+
+  test('losing the focus releases the held key and button, once', async () => {
+    const {page} = events;
+    const [x, y] = await pages.canvasPoint(page, 120, 60);
+    await page.mouse.move(x, y);
+    await page.keyboard.down('KeyA');
+    await pages.waitForOutput(page, 'key  97 at 120, 300');
+    await page.mouse.down();
+    await pages.waitForOutput(page, 'mouse button 0 down at 120, 60');
+    await page.evaluate(() => document.querySelector('#canvas').blur());
+    await pages.waitForOutput(page, 'key up  97 at 120, 300');
+    await pages.waitForOutput(page, 'mouse button 0 up at 120, 60');
+    await page.keyboard.up('KeyA');
+    await page.mouse.up();
+    await pages.clickCanvas(page, 10, 20); // the canvas takes the keyboard again
+    await pages.waitForOutput(page, 'mouse button 0 up at 10, 20');
+    const text = await pages.output(page);
+    assert.strictEqual(text.split('mouse button 0 up at 120, 60').length - 1, 1);
+    assert.strictEqual(text.split('key up  97').length - 1, 1);
+    assert.deepStrictEqual(events.errors, []);
+  });
+
+  test('Control with the key at Q\'s place quits', async () => {
+    const {page} = events;
+    await russian(page, 'keydown', 'й', 'KeyQ', true);
+    await pages.waitForOutput(page, 'loop ended after');
+    await pages.waitForEnd(page);
+    assert.deepStrictEqual(events.errors, []);
+  });
+});

@@ -4,6 +4,10 @@
 
 #include "wren.h"
 #include "event_pump.h"
+#include "umbrix_test_support.h"
+#include "wren_testing.h"
+
+#include <GL/glx.h>
 
 #include <algorithm>
 #include <cstring>
@@ -68,23 +72,28 @@ TEST(WrenContext, CreateWindowGivesCurrentCoreContextAndLoopRunsCallbacks) {
     EXPECT_EQ(glutGet(WREN_LOOP_STOPPED), 1);
 }
 
-// A second window becomes the one the layer addresses, with a context of its own made current.
-TEST(WrenContext, SecondWindowIsTheAddressedOne) {
+// A program has one window: a second glutCreateWindow says so and makes nothing, and the first
+// window stays the one addressed, its context current.
+TEST(WrenContext, ASecondWindowIsRefused) {
+    umbrix::tools::XDriver driver;
+    ASSERT_TRUE(driver.ok()) << driver.error();
+    const Window first = wren_test::newestLayerWindow(driver);
+    const GLXContext context = glXGetCurrentContext();
     glutInitWindowSize(200, 100);
-    glutCreateWindow("second");
-    GLint profile = 0;
-    glGetIntegerv(GL_CONTEXT_PROFILE_MASK, &profile);
-    EXPECT_TRUE(profile & GL_CONTEXT_CORE_PROFILE_BIT);
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport); // a fresh context's viewport is its window's size
-    EXPECT_EQ(viewport[2], 200);
-    EXPECT_EQ(viewport[3], 100);
-    EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 200);
-    EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 100);
+    umbrix::test::OutputCapture output;
+    EXPECT_EQ(glutCreateWindow("second"), 0);
+    output.stop();
+    EXPECT_EQ(output.err(), "wren: no window: a program has one window, and it was made already\n");
+    EXPECT_EQ(output.out(), "");
+    EXPECT_EQ(wren_test::newestLayerWindow(driver), first);
+    EXPECT_EQ(glXGetCurrentContext(), context);
+    EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 320);
+    EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 240);
 }
 
 // Sizes the window system cannot make are brought into range, and the queries tell the truth.
 TEST(WrenContext, OutOfRangeWindowSizesAreClamped) {
+    wren::testing::forgetWindow(); // for a fresh window
     glutInitWindowSize(-20, 0);
     glutCreateWindow("tiny");
     EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 1);
@@ -97,6 +106,7 @@ TEST(WrenContext, OutOfRangeWindowSizesAreClamped) {
     EXPECT_EQ(tiny.x, 30);
     EXPECT_EQ(tiny.y, 60);
     // Wider than anything: as wide as the GL can draw and X can address.
+    wren::testing::forgetWindow();
     glutInitWindowSize(100000, 50);
     glutCreateWindow("wide");
     GLint viewport[2] = {}, renderbuffer = 0;
@@ -107,9 +117,11 @@ TEST(WrenContext, OutOfRangeWindowSizesAreClamped) {
 }
 
 int windowsCreatedByDisplay = 0;
+int windowMadeInDisplay = -1;
 
-// Callbacks may call any layer function, glutCreateWindow included, even from inside a redraw.
-TEST(WrenContext, ADisplayCallbackMayCreateAWindow) {
+// Callbacks may call any layer function, glutCreateWindow included, even from inside a redraw:
+// with a window made, the call is refused there too, and the loop goes on.
+TEST(WrenContext, ADisplayCallbackMayCallCreateWindow) {
     int argc = 0;
     glutInit(&argc, nullptr); // the first test ended the loop
     glutReshapeFunc(nullptr);
@@ -117,15 +129,17 @@ TEST(WrenContext, ADisplayCallbackMayCreateAWindow) {
         if (windowsCreatedByDisplay == 0) {
             ++windowsCreatedByDisplay;
             glutInitWindowSize(150, 120);
-            glutCreateWindow("from display");
+            windowMadeInDisplay = glutCreateWindow("from display");
         }
         glutExit();
     });
     glutPostRedisplay();
+    umbrix::test::OutputCapture output;
     glutMainLoop();
+    output.stop();
     EXPECT_EQ(windowsCreatedByDisplay, 1);
-    EXPECT_EQ(glutGet(GLUT_WINDOW_WIDTH), 150);
-    EXPECT_EQ(glutGet(GLUT_WINDOW_HEIGHT), 120);
+    EXPECT_EQ(windowMadeInDisplay, 0);
+    EXPECT_EQ(output.err(), "wren: no window: a program has one window, and it was made already\n");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Keyboard and mouse translation with real input through XTest.
+#include "keyboard_layout.h"
 #include "window_fixture.h"
 
 #include <X11/XKBlib.h>
@@ -117,6 +118,37 @@ TEST_F(WrenInput, CharactersArriveInLatin1WhateverTheLocale) {
     driver->sync();
 }
 
+// Keys of other layouts whose character has no Latin-1 form give no callback, though the same
+// places on the US layout are keys with codes of their own (q 12, w 13, o 31, s 1, u 32, e 14).
+TEST_F(WrenInput, KeysWithoutALatin1CharacterGiveNoCallback) {
+    struct Case {
+        const char *layouts;
+        int group;
+        unsigned long usKeysym; // the key's place, by its US symbol
+        bool altGr;             // held with the third-level shift
+    };
+    const Case cases[] = {
+        {"us,ru", 1, XK_q, false}, {"us,ru", 1, XK_w, false}, {"us,ru", 1, XK_o, false},
+        {"us,ru", 1, XK_s, false}, {"us,ru", 1, XK_u, false}, {"de", 0, XK_e, true},
+    };
+    for (const Case &c : cases) {
+        const unsigned place = keyCodeOnUsLayout(*driver, c.usKeysym);
+        const KeyboardLayout layout(*driver, c.layouts, c.group);
+        ASSERT_TRUE(layout.ok()) << "setxkbmap -layout " << c.layouts;
+        const unsigned altGr = keyCodeOnUsLayout(*driver, XK_ISO_Level3_Shift);
+        calls.clear();
+        if (c.altGr) keyByCode(*driver, altGr, true);
+        keyByCode(*driver, place, true);
+        keyByCode(*driver, place, false);
+        if (c.altGr) keyByCode(*driver, altGr, false);
+        fence();
+        EXPECT_TRUE(callsOf(Call::Key).empty())
+            << c.layouts << " key " << XKeysymToString(c.usKeysym) << ": " << callsOf(Call::Key)[0];
+        EXPECT_TRUE(callsOf(Call::KeyUp).empty())
+            << c.layouts << " " << XKeysymToString(c.usKeysym);
+    }
+}
+
 TEST_F(WrenInput, AHeldKeyRepeatsItsPressAndIsReleasedOnce) {
     driver->key(XK_Down, true);
     runEventsFor(window, 900); // longer than the server's auto-repeat delay
@@ -173,27 +205,35 @@ TEST_F(WrenInput, KeyboardCoordinatesCountFromTheBottomLeft) {
 }
 
 TEST_F(WrenInput, MenuKeysAreTakenBeforeTheKeyboardCallback) {
-    // Control-H is "Hide": the window asks to be iconified (a message to the root window).
+    // Control-H is "Hide": the window asks to be iconified (a message to the root window). Under
+    // a layout without Latin letters the key at H's place on the US layout is Control-H.
     Display *d = driver->display();
-    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
-    driver->key(XK_Control_L, true);
-    driver->tap(XK_h);
-    driver->key(XK_Control_L, false);
-    fence();
-    EXPECT_TRUE(callsOf(Call::Key).empty()) << "Control-H reached the keyboard callback";
-    EXPECT_TRUE(callsOf(Call::KeyUp).empty()) << "its release reached the key-up callback";
-
     const Atom changeState = XInternAtom(d, "WM_CHANGE_STATE", False);
-    bool iconifyRequested = false;
-    XEvent event;
-    while (XCheckTypedEvent(d, ClientMessage, &event)) {
-        if (event.xclient.message_type == changeState && event.xclient.window == window &&
-            event.xclient.data.l[0] == IconicState) {
-            iconifyRequested = true;
+    const unsigned placeOfH = keyCodeOnUsLayout(*driver, XK_h);
+    for (const char *layouts : {"us", "ru"}) {
+        const KeyboardLayout layout(*driver, layouts);
+        ASSERT_TRUE(layout.ok()) << layouts;
+        XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+        driver->key(XK_Control_L, true);
+        keyByCode(*driver, placeOfH, true);
+        keyByCode(*driver, placeOfH, false);
+        driver->key(XK_Control_L, false);
+        fence();
+        EXPECT_TRUE(callsOf(Call::Key).empty()) << layouts << ": Control-H reached the callback";
+        EXPECT_TRUE(callsOf(Call::KeyUp).empty()) << layouts << ": so did its release";
+
+        bool iconifyRequested = false;
+        XEvent event;
+        while (XCheckTypedEvent(d, ClientMessage, &event)) {
+            if (event.xclient.message_type == changeState && event.xclient.window == window &&
+                event.xclient.data.l[0] == IconicState) {
+                iconifyRequested = true;
+            }
         }
+        XSelectInput(d, DefaultRootWindow(d), NoEventMask);
+        EXPECT_TRUE(iconifyRequested) << layouts;
+        calls.clear();
     }
-    XSelectInput(d, DefaultRootWindow(d), NoEventMask);
-    EXPECT_TRUE(iconifyRequested);
 
     // Items without a counterpart here leave their keys to the program.
     driver->key(XK_Control_L, true);
@@ -202,6 +242,41 @@ TEST_F(WrenInput, MenuKeysAreTakenBeforeTheKeyboardCallback) {
     driver->key(XK_Alt_L, false);
     driver->key(XK_Control_L, false);
     EXPECT_EQ(controlAltH.down, 8);
+}
+
+// Releases that happen after the focus moved away never reach the window: losing the focus
+// reports every held key (in code order) and button released, at the last pointer position.
+TEST_F(WrenInput, FocusLossReleasesHeldKeysAndButtons) {
+    driver->moveInView(window, 30, 40);
+    driver->key(XK_a, true);
+    driver->key(XK_Down, true);
+    driver->button(3, true);
+    ASSERT_TRUE(waitFor(Call::Mouse));
+    ASSERT_EQ(callsOf(Call::Key).size(), 2u);
+    calls.clear();
+
+    Display *d = driver->display();
+    XSetInputFocus(d, None, RevertToNone, CurrentTime); // as when another window takes it
+    driver->sync();
+    ASSERT_TRUE(waitFor(Call::Mouse));
+    const int x = 30, y = kHeight - 40;
+    EXPECT_EQ(calls, (std::vector<Call>{{Call::KeyUp, WREN_KEY_DOWN, x, y},
+                                        {Call::KeyUp, 'a', x, y},
+                                        {Call::Mouse, GLUT_RIGHT_BUTTON, GLUT_UP, 30, 40}}));
+    EXPECT_EQ(glutKeyIsDown('a'), 0);
+    EXPECT_EQ(glutKeyIsDown(WREN_KEY_DOWN), 0);
+    EXPECT_EQ(glutMouseIsDown(GLUT_RIGHT_BUTTON), 0);
+
+    // Let go: the keys elsewhere, the button (still grabbed by the window) with no second release.
+    calls.clear();
+    driver->key(XK_Down, false);
+    driver->key(XK_a, false);
+    driver->button(3, false);
+    XSetInputFocus(d, window, RevertToPointerRoot, CurrentTime);
+    driver->sync();
+    fence();
+    EXPECT_EQ(callsOf(Call::Mouse).size(), 2u) << "only the fence's click";
+    EXPECT_TRUE(callsOf(Call::KeyUp).empty());
 }
 
 TEST_F(WrenInput, LeftClickAtTheTopLeftCorner) {

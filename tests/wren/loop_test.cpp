@@ -1,5 +1,6 @@
 // Redisplay coalescing, the repeating timer, the state queries and the start-up directory.
 #include "window_fixture.h"
+#include "umbrix_test_support.h"
 #include "wren_testing.h"
 
 #include <X11/keysym.h>
@@ -81,6 +82,34 @@ TEST_F(WrenLoop, RepeatingTimerTicksUntilStopped) {
     runEventsFor(window, 300);
     EXPECT_GE(countOf(Call::Display), 10);
     glutRepeatingTimer(0);
+}
+
+// A callback calling glutMainLoop or glutCheckEvents would nest a loop per event: each is refused
+// with one line, said once. The loop is stopped first, so that without the refusal the nested
+// loops would return at once rather than never.
+TEST_F(WrenLoop, CallbacksCannotNestTheLoop) {
+    runEventsFor(window, 50);
+    calls.clear();
+    glutDisplayFunc([] {
+        calls.push_back({Call::Display});
+        glutExit();
+        glutMainLoop();
+        glutCheckEvents();
+    });
+    umbrix::test::OutputCapture output;
+    for (int pass = 1; pass <= 2; ++pass) {
+        glutPostRedisplay();
+        runEventsFor(window, 50); // its first wait comes after the display pass
+    }
+    output.stop();
+    EXPECT_EQ(countOf(Call::Display), 2);
+    EXPECT_EQ(output.err(),
+              "wren: glutMainLoop called from a callback, inside the event loop: ignored\n"
+              "wren: glutCheckEvents called from a callback, inside the event loop: ignored\n");
+    EXPECT_EQ(output.out(), "");
+    int argc = 0;
+    glutInit(&argc, nullptr); // the loop may run again
+    registerRecordingCallbacks();
 }
 
 TEST_F(WrenLoop, GetAnswersItsQueries) {

@@ -56,4 +56,28 @@ TEST(WrenTitleText, Latin1BothWays) {
               "Schatten \xFC??");
 }
 
+// glutCreateWindow's reading: UTF-8 when the whole title is valid UTF-8, else Latin-1.
+TEST(WrenTitleText, Utf8WhenValidElseLatin1) {
+    struct Case {
+        std::string in, out;
+        std::size_t maxBytes = 100;
+    };
+    const Case cases[] = {
+        {"Gr\xC3\xB6\xC3\x9F"
+         "e",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e"}, // UTF-8 stays
+        {"Gr\xF6\xDF"
+         "e",
+         "Gr\xC3\xB6\xC3\x9F"
+         "e"}, // Latin-1 is converted
+        {"plain", "plain"},
+        {"\xC3\xB6\xC3", "\xC3\x83\xC2\xB6\xC3\x83"},    // one ill-formed part: all Latin-1
+        {"\xE2\x82\xAC\xE2\x82\xAC", "\xE2\x82\xAC", 5}, // cut at a whole character
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(wren::utf8FromUtf8OrLatin1(c.in.data(), c.in.size(), c.maxBytes), c.out) << c.in;
+    }
+}
+
 } // namespace

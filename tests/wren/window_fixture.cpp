@@ -1,4 +1,5 @@
 #include "window_fixture.h"
+#include "wren_testing.h"
 
 #include <ostream>
 
@@ -54,6 +55,7 @@ void WrenWindowTest::SetUpTestSuite() {
 }
 
 void WrenWindowTest::openWindow(int width, int height) {
+    wren::testing::forgetWindow(); // a program has one window; each test here gets a fresh one
     glutInitWindowSize(width, height);
     glutCreateWindow("shadow volumes");
     registerRecordingCallbacks();

@@ -35,7 +35,8 @@ protected:
 
     // glutInit, a kWidth x kHeight window, recording callbacks; once per executable.
     static void SetUpTestSuite();
-    // A further window, which becomes the one the layer addresses and `window`.
+    // A further window (the layer forgets the one it had), which becomes the one the layer
+    // addresses and `window`.
     static void openWindow(int width = kWidth, int height = kHeight);
     void SetUp() override;
 

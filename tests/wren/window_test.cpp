@@ -185,6 +185,32 @@ std::string wholeProperty(Display *display, Window window, const char *name) {
     return text;
 }
 
+// A title from a UTF-8 source shows as written; one in Latin-1 as it always did.
+TEST_F(WrenWindow, CreateWindowReadsItsTitleAsUtf8WhenValidElseAsLatin1) {
+    struct Case {
+        const char *title, *netWmName, *wmName;
+    };
+    for (const Case c : {Case{"Gr\xC3\xB6\xC3\x9F"
+                              "e",
+                              "Gr\xC3\xB6\xC3\x9F"
+                              "e",
+                              "Gr\xF6\xDF"
+                              "e"},
+                         Case{"Gr\xF6\xDF"
+                              "e",
+                              "Gr\xC3\xB6\xC3\x9F"
+                              "e",
+                              "Gr\xF6\xDF"
+                              "e"}}) {
+        wren::testing::forgetWindow();
+        ASSERT_NE(glutCreateWindow(c.title), 0);
+        const Window made = newestLayerWindow(*driver);
+        EXPECT_EQ(wholeProperty(driver->display(), made, "_NET_WM_NAME"), c.netWmName);
+        EXPECT_EQ(wholeProperty(driver->display(), made, "WM_NAME"), c.wmName);
+    }
+    openWindow(); // the fixture's window again
+}
+
 TEST_F(WrenWindow, HugeTitlesAreCutAndOnlyValidUtf8IsSent) {
     Display *d = driver->display();
     // 20 MB: more than an X server takes in one request. Cut to 64 KiB, at a character.

@@ -133,43 +133,41 @@ void SeatInput::onKeyboardEnter(wl_surface *surface) {
     keyboardFocus_ = surface;
 }
 
-void SeatInput::onKeyboardLeave(wl_surface *) {
+void SeatInput::onKeyboardLeave(wl_surface *surface) {
     keyboardFocus_ = nullptr;
     repeat_.stop();
+    events_.keyboardLeft(surface);
 }
 
 void SeatInput::onKey(std::uint32_t key, std::uint32_t state) {
     if (!keyboard_.ready()) return;
-    KeyInput input;
-    input.surface = keyboardFocus_;
-    input.evdevKey = key;
-    input.symbols = keyboard_.symbols(key);
-    input.modifiers = keyboard_.modifiers();
-    input.press = state == WL_KEYBOARD_KEY_STATE_PRESSED;
-    input.x = pointerX_;
-    input.y = pointerY_;
-    if (input.press) {
+    const bool press = state == WL_KEYBOARD_KEY_STATE_PRESSED;
+    if (press) {
         if (keyboard_.repeats(key)) repeat_.press(key, KeyRepeat::Clock::now());
     } else {
         repeat_.release(key);
     }
-    events_.key(input);
+    deliverKey(key, press, false);
 }
 
 bool SeatInput::repeatDueKeys(KeyRepeat::Clock::time_point now) {
     std::uint32_t key = 0;
     if (!keyboardFocus_ || !repeat_.takeDue(now, key)) return false;
+    deliverKey(key, true, true);
+    return true;
+}
+
+void SeatInput::deliverKey(std::uint32_t key, bool press, bool repeat) {
     KeyInput input;
     input.surface = keyboardFocus_;
     input.evdevKey = key;
     input.symbols = keyboard_.symbols(key);
     input.modifiers = keyboard_.modifiers();
-    input.press = true;
-    input.repeat = true;
+    input.press = press;
+    input.repeat = repeat;
     input.x = pointerX_;
     input.y = pointerY_;
     events_.key(input);
-    return true;
 }
 
 void SeatInput::onModifiers(std::uint32_t depressed, std::uint32_t latched, std::uint32_t locked,

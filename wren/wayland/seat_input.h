@@ -30,6 +30,8 @@ class InputEvents {
 public:
     virtual ~InputEvents() = default;
     virtual void key(const KeyInput &key) = 0;
+    // The keyboard focus left the surface.
+    virtual void keyboardLeft(wl_surface *surface) = 0;
     virtual void button(wl_surface *surface, MouseButton button, bool press, double x,
                         double y) = 0;
     // The pointer moved to (x, y), top-left origin in surface pixels.
@@ -80,6 +82,8 @@ public:
 
 private:
     void applyCursor();
+    // A key going down, repeating or going up, with the keyboard's symbols and modifiers now.
+    void deliverKey(std::uint32_t key, bool press, bool repeat);
 
     InputEvents &events_;
     XkbKeyboard keyboard_;

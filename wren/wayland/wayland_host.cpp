@@ -131,6 +131,12 @@ void WaylandHost::key(const KeyInput &key) {
     if (const std::optional<KeyEvent> event = translateKey(key)) window->events().key(*event);
 }
 
+void WaylandHost::keyboardLeft(wl_surface *surface) {
+    WaylandHostWindow *window = windowFor(surface);
+    if (!window || !loopRunning() || creatingWindow_) return;
+    window->events().focusLost();
+}
+
 void WaylandHost::button(wl_surface *surface, MouseButton button, bool press, double x, double y) {
     WaylandHostWindow *window = windowFor(surface);
     if (!window || !loopRunning() || creatingWindow_) return;

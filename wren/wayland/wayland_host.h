@@ -42,6 +42,7 @@ public:
 
 private:
     void key(const KeyInput &key) override;
+    void keyboardLeft(wl_surface *surface) override;
     void button(wl_surface *surface, MouseButton button, bool press, double x, double y) override;
     void motion(wl_surface *surface, double x, double y, bool leftHeld, bool anyHeld) override;
     bool cursorHiddenOver(wl_surface *surface) override;

@@ -147,13 +147,14 @@ void WaylandHostWindow::swapBuffers() {
     toplevel_->framePresented();
 }
 
-void WaylandHostWindow::windowResized() {
+void WaylandHostWindow::windowResized(int width, int height) {
     if (opening_ || !toplevel_) return;
+    const Size size{double(width), double(height)};
     if (host_.creatingWindow()) {
-        resizeDeferred_ = true;
+        deferredSize_ = size;
         return;
     }
-    events_.resized(viewSize());
+    events_.resized(size);
 }
 
 void WaylandHostWindow::lost() {
@@ -163,9 +164,10 @@ void WaylandHostWindow::lost() {
 }
 
 void WaylandHostWindow::reportDeferredResize() {
-    if (!resizeDeferred_ || !toplevel_) return;
-    resizeDeferred_ = false;
-    events_.resized(viewSize());
+    if (!deferredSize_ || !toplevel_) return;
+    const Size size = *deferredSize_;
+    deferredSize_.reset();
+    events_.resized(size);
 }
 
 void WaylandHostWindow::windowCloseRequested() {

@@ -7,6 +7,7 @@
 #include "wayland_window.h"
 
 #include <memory>
+#include <optional>
 
 namespace wren::wayland {
 
@@ -46,7 +47,7 @@ public:
     void lost();
 
 private:
-    void windowResized() override;
+    void windowResized(int width, int height) override;
     void windowCloseRequested() override;
     void closeToplevel();
 
@@ -57,8 +58,8 @@ private:
     EGLSurface eglSurface_ = EGL_NO_SURFACE;
     Point position_; // asked for; Wayland does not let clients place windows
     bool cursorHidden_ = false;
-    bool opening_ = false;        // sizes set while opening are not reported
-    bool resizeDeferred_ = false; // a resize came while the host was making a window
+    bool opening_ = false;             // sizes set while opening are not reported
+    std::optional<Size> deferredSize_; // a resize that came while the host was making a window
 };
 
 } // namespace wren::wayland

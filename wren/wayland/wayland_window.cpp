@@ -275,7 +275,7 @@ void WaylandWindow::applySize(int width, int height) {
     height_ = height;
     markOpaque();
     if (eglWindow_) wl_egl_window_resize(eglWindow_, width, height, 0, 0);
-    if (!first) events_.windowResized();
+    if (!first) events_.windowResized(width, height);
 }
 
 } // namespace wren::wayland

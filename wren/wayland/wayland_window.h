@@ -22,7 +22,7 @@ class ToplevelEvents {
 public:
     virtual ~ToplevelEvents() = default;
     // The compositor gave the window a new size (in surface pixels), after the first configure.
-    virtual void windowResized() = 0;
+    virtual void windowResized(int width, int height) = 0;
     // The compositor or the title bar's close button asked the window to close.
     virtual void windowCloseRequested() = 0;
 };

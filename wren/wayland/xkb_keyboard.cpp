@@ -69,6 +69,7 @@ KeySymbols XkbKeyboard::symbols(std::uint32_t evdevKey) const {
         xkb_keymap_key_get_syms_by_level(keymap_, code, layout, 0, &base) > 0) {
         result.baseKeysym = base[0];
     }
+    if (const char *name = xkb_keymap_key_get_name(keymap_, code)) result.placeName = name;
     return result;
 }
 

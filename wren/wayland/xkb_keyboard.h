@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 struct xkb_context;
 struct xkb_keymap;
@@ -15,6 +16,7 @@ namespace wren::wayland {
 struct KeySymbols {
     std::uint32_t keysym = 0;     // with the modifiers applied; 0 when the key has none
     std::uint32_t baseKeysym = 0; // of the key's first level, without modifiers
+    std::string placeName;        // XKB's name of the key's place ("AD01"); empty when unnamed
 };
 
 // Modifier bits as the host reports them.

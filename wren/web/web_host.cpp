@@ -147,6 +147,15 @@ EM_BOOL onMouseMove(int, const EmscriptenMouseEvent *event, void *userData) {
     return EM_FALSE;
 }
 
+// The releases of what is held reach the page elsewhere now: the layer reports them released,
+// and presses that began on the canvas end here.
+EM_BOOL onBlur(int, const EmscriptenFocusEvent *, void *userData) {
+    WebHost &host = hostOf(userData);
+    host.buttonsPressedInCanvas() = 0;
+    host.queue({FocusLost{}, 0});
+    return EM_FALSE;
+}
+
 } // namespace
 
 WebWindow::WebWindow(WebHost &host, EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, WindowEvents &events,
@@ -226,6 +235,8 @@ void WebWindow::deliver(const InputEvent &event) {
         events_.mouseButton(*button);
     } else if (const auto *motion = std::get_if<MotionEvent>(&event)) {
         events_.mouseMoved(*motion);
+    } else if (std::holds_alternative<FocusLost>(event)) {
+        events_.focusLost();
     } else if (const auto *size = std::get_if<Size>(&event)) {
         events_.resized(*size);
     }
@@ -292,6 +303,7 @@ void WebHost::listenToCanvas() {
     listening_ = true;
     emscripten_set_keydown_callback(kCanvas, this, EM_TRUE, onKey);
     emscripten_set_keyup_callback(kCanvas, this, EM_TRUE, onKey);
+    emscripten_set_blur_callback(kCanvas, this, EM_TRUE, onBlur);
     emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, onMouseDown);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouseUp);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_TRUE, onMouseMove);

@@ -13,8 +13,11 @@
 
 namespace wren::web {
 
-// What the host hands the layer's window: input, and the canvas's new size.
-using InputEvent = std::variant<KeyEvent, MouseButtonEvent, MotionEvent, Size>;
+// The canvas lost the keyboard focus.
+struct FocusLost {};
+
+// What the host hands the layer's window: input, focus loss, and the canvas's new size.
+using InputEvent = std::variant<KeyEvent, MouseButtonEvent, MotionEvent, FocusLost, Size>;
 
 // An input event waiting for the loop, with the modifier keys held when it happened: they are
 // the held modifiers while it is delivered.

@@ -1,4 +1,5 @@
 #include "web_keys.h"
+#include "../utf8.h"
 
 #include <cstring>
 
@@ -114,31 +115,14 @@ template <std::size_t N> std::optional<Key> lookUp(const NamedKey (&table)[N], c
     return std::nullopt;
 }
 
-// The code point of a key value that is exactly one character, or 0.
+// The code point of a key value that is exactly one character, not a control character, or 0.
 char32_t singleCharacter(const char *utf8) {
-    const auto *text = reinterpret_cast<const unsigned char *>(utf8);
-    const unsigned char lead = text[0];
-    int extra = 0;
-    char32_t code = 0;
-    if (lead >= 0x20 && lead < 0x80) {
-        code = lead;
-    } else if (lead >= 0xC2 && lead < 0xE0) {
-        extra = 1;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead < 0xF0) {
-        extra = 2;
-        code = lead & 0x0F;
-    } else if (lead >= 0xF0 && lead < 0xF5) {
-        extra = 3;
-        code = lead & 0x07;
-    } else {
-        return 0;
-    }
-    for (int i = 1; i <= extra; ++i) {
-        if ((text[i] & 0xC0) != 0x80) return 0;
-        code = (code << 6) | (text[i] & 0x3F);
-    }
-    return text[extra + 1] == '\0' ? code : 0;
+    const std::size_t length = std::strlen(utf8);
+    if (length == 0) return 0;
+    std::size_t end = 0;
+    const std::optional<char32_t> code =
+        decodeUtf8(reinterpret_cast<const unsigned char *>(utf8), length, end);
+    return code && end == length && *code >= 0x20 ? *code : 0;
 }
 
 Key letterKey(char32_t character) {
@@ -147,6 +131,14 @@ Key letterKey(char32_t character) {
     if (character >= U'A' && character <= U'Z')
         return Key(unsigned(Key::A) + unsigned(character - U'A'));
     return Key::Unknown;
+}
+
+// The key the US layout has at the place a DOM code names ("KeyQ", "BracketLeft", ...).
+Key usLayoutKeyOf(const char *code) {
+    if (std::strncmp(code, "Key", 3) == 0 && code[3] >= 'A' && code[3] <= 'Z' && code[4] == '\0') {
+        return Key(unsigned(Key::A) + unsigned(code[3] - 'A'));
+    }
+    return lookUp(kCharacterKeys, code).value_or(Key::Unknown);
 }
 
 } // namespace
@@ -172,6 +164,7 @@ std::optional<KeyEvent> translateKey(const EmscriptenKeyboardEvent &event, bool 
     }
     if (!key.character) key.character = singleCharacter(event.key);
     if (!key.character) return std::nullopt; // a modifier, a dead key or an unnamed key
+    key.usLayoutKey = usLayoutKeyOf(event.code);
     key.key = letterKey(key.character);
     if (key.key == Key::Unknown)
         key.key = lookUp(kCharacterKeys, event.code).value_or(Key::Unknown);

@@ -26,6 +26,16 @@ int reportXError(Display *display, XErrorEvent *error) {
     return 0;
 }
 
+// Xlib's own handler prints its line and its exit handler ends the process; the host says one
+// line of its own and ends the loop instead.
+int quietIOError(Display *) {
+    return 0;
+}
+
+void noteConnectionLost(Display *, void *connection) {
+    static_cast<Connection *>(connection)->lost = true;
+}
+
 } // namespace
 
 bool Connection::open(std::string &whyNot) {
@@ -37,6 +47,8 @@ bool Connection::open(std::string &whyNot) {
         return false;
     }
     XSetErrorHandler(reportXError);
+    XSetIOErrorHandler(quietIOError);
+    XSetIOErrorExitHandler(display, noteConnectionLost, this);
     screen = DefaultScreen(display);
     root = RootWindow(display, screen);
     wmProtocols = XInternAtom(display, "WM_PROTOCOLS", False);

@@ -20,6 +20,9 @@ struct Connection {
     Atom netSupportingWmCheck = 0;
     Atom utf8String = 0;
     Cursor invisibleCursor = 0;
+    // The connection broke (the server was stopped or killed, or it closed the connection):
+    // Xlib then does nothing more on the display, and the host must not wait on it.
+    bool lost = false;
 
     // Opens $DISPLAY; false with the reason in whyNot.
     bool open(std::string &whyNot);

@@ -4,6 +4,9 @@
 
 #include <poll.h>
 
+#include <cstdio>
+#include <vector>
+
 namespace wren {
 
 std::unique_ptr<Host> createX11Host(std::string &whyNot) {
@@ -56,6 +59,10 @@ void X11Host::runLoop(bool untilStopped) {
     if (untilStopped && !loopRunning()) return;
     Display *display = connection_.display;
     for (;;) {
+        if (connection_.lost) {
+            connectionLost();
+            return;
+        }
         if (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
@@ -71,9 +78,24 @@ void X11Host::runLoop(bool untilStopped) {
     }
 }
 
+// Every window is, for the layer, destroyed from outside: the loop ends, and nothing is asked of
+// the dead connection any more.
+void X11Host::connectionLost() {
+    if (saidLost_) return;
+    saidLost_ = true;
+    std::fprintf(stderr, "wren: lost the connection to the X server\n");
+    std::vector<X11Window *> windows;
+    for (const auto &entry : windows_) windows.push_back(entry.second);
+    for (X11Window *window : windows) {
+        window->lost();
+        window->events().destroyed();
+    }
+}
+
 void X11Host::dispatch(XEvent &event) {
     if (event.type == MappingNotify) {
         XRefreshKeyboardMapping(&event.xmapping);
+        keyPlaces_.load(connection_.display);
         return;
     }
     X11Window *window = windowFor(event.xany.window);
@@ -105,9 +127,13 @@ void X11Host::dispatch(XEvent &event) {
             events.closeRequested();
         }
         break;
+    case FocusOut:
+        // Focus moving within the window is no loss.
+        if (event.xfocus.detail != NotifyInferior) events.focusLost();
+        break;
     case KeyPress:
     case KeyRelease:
-        if (const auto key = translateKey(event.xkey)) events.key(*key);
+        if (const auto key = translateKey(event.xkey, keyPlaces_)) events.key(*key);
         break;
     case ButtonPress:
     case ButtonRelease:
