@@ -19,7 +19,10 @@ struct CasterMesh {
     std::vector<std::array<std::uint32_t, 3>> faces; // counter-clockwise seen from outside
     // Per face, for edge i (corner i to corner i + 1): the face across it, or kOpenEdge.
     std::vector<std::array<std::int32_t, 3>> neighbours;
-    std::vector<vec4> planes; // per face: outward normal (x, y, z) and offset w, n.p + w = 0
+    // Per face: outward unit normal (x, y, z) and offset w, n.p + w = 0, so that n.p + w is a
+    // point's distance in front of the face (a face without area has n = 0).
+    std::vector<vec4> planes;
+    float magnitude = 0; // the largest absolute coordinate of any position
     std::size_t openEdges = 0;
 };
 

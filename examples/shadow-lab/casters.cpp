@@ -34,6 +34,9 @@ void emitCaster(CasterKind kind) {
     case SphereCaster:
         polykColor(0.3f, 0.8f, 0.4f);
         polykTranslate(20, -20, -390);
+        // polyk's sphere is wound clockwise seen from outside; mirrored, as the demo does with
+        // its own, it shows its outer side to back-face culling.
+        polykScale(1, 1, -1);
         polykSphere(24, 16, 10);
         break;
     case CubeCaster:

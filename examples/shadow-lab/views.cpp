@@ -100,16 +100,18 @@ void drawCounts() {
     glBlendColor(0, 0, 0, kCountOpacity);
     glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
     // Each pass zeroes the counts it shows, so the last pass finds exactly the pixels no other
-    // level claimed.
-    for (int i = 0; i < kCountLevels; ++i) {
-        const CountLevel &level = kCountScale[i];
-        if (i < kCountLevels - 1)
-            glStencilFunc(GL_EQUAL, level.stencil, 0xff);
-        else
-            glStencilFunc(GL_NOTEQUAL, 0, 0xff);
+    // level claimed. Level 0 goes first: a later pass's zeroes must not meet a 0 pass still to
+    // come.
+    const auto show = [](const CountLevel &level, GLenum test) {
+        glStencilFunc(test, level.stencil, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
         fillWindow(level);
-    }
+    };
+    for (int i = 0; i < kCountLevels - 1; ++i)
+        if (kCountScale[i].stencil == 0) show(kCountScale[i], GL_EQUAL);
+    for (int i = 0; i < kCountLevels - 1; ++i)
+        if (kCountScale[i].stencil != 0) show(kCountScale[i], GL_EQUAL);
+    show(kCountScale[kCountLevels - 1], GL_NOTEQUAL);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

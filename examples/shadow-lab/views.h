@@ -7,7 +7,9 @@
 // other value (counts above the scale, and negative counts other than -1).
 struct CountLevel {
     const char *label;
-    int stencil; // the stored value the entry shows (-1 is stored as 255); unused by the last entry
+    // The stored value the entry shows (-1 is stored as 255); the last entry's is 0, and it shows
+    // what differs from it once the other entries' pixels are cleared.
+    int stencil;
     float r, g, b;
 };
 constexpr int kCountLevels = 7;

@@ -13,8 +13,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using umbrix::test::GLContext;
@@ -109,12 +111,12 @@ bool segmentCrosses(vec3 a, vec3 b, vec3 p0, vec3 p1, vec3 p2) {
 // How many caster faces that face the light the segment from p to the light crosses.
 int referenceCount(vec3 p) {
     int count = 0;
-    const vec4 light = {lab.light.x, lab.light.y, lab.light.z, 1};
     for (int k = 0; k < kCasterKinds; ++k) {
         if (!lab.casterOn[k]) continue;
         const CasterMesh &mesh = lab.meshes[k];
+        const float tolerance = lightPlaneTolerance(mesh, lab.light);
         for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
-            if (dot(mesh.planes[f], light) <= 0) continue;
+            if (!faceIsLit(mesh.planes[f], lab.light, tolerance)) continue;
             const auto &c = mesh.faces[f];
             count += segmentCrosses(p, lab.light, mesh.positions[c[0]], mesh.positions[c[1]],
                                     mesh.positions[c[2]]);
@@ -128,32 +130,112 @@ struct Probe {
     int expected; // reference count
 };
 
-// Floor points on a grid whose pixel shows that very point (the depth buffer agrees) and whose
-// reference count does not change within a unit and a half around it, so that the probes keep
-// clear of shadow edges.
-std::vector<Probe> floorProbes(const Frame &scene) {
-    const mat4 toClip = Mult(lab.projection, lab.modelview);
+// Where a point lands in the frame: its pixel and depth; false when it lies behind the eye or
+// outside the frame.
+bool project(vec3 p, int *x, int *y, float *depth) {
+    const vec4 clip = MultVec4(Mult(lab.projection, lab.modelview), vec4{p.x, p.y, p.z, 1});
+    if (clip.w <= 0) return false;
+    *x = int(std::floor((clip.x / clip.w + 1) / 2 * kSize));
+    *y = int(std::floor((clip.y / clip.w + 1) / 2 * kSize));
+    *depth = (clip.z / clip.w + 1) / 2;
+    return *x >= 0 && *y >= 0 && *x < kSize && *y < kSize;
+}
+
+constexpr float kSameDepth = 2e-5f;
+
+// A probe at p when its pixel shows that very point (the depth buffer agrees) and its reference
+// count is the same at the given points around it, so that probes keep clear of shadow edges.
+void addProbe(const Frame &scene, vec3 p, std::initializer_list<vec3> around,
+              std::vector<Probe> &probes) {
+    int x = 0, y = 0;
+    float depth = 0;
+    if (!project(p, &x, &y, &depth) || std::fabs(scene.depthAt(x, y) - depth) > kSameDepth) return;
+    const int count = referenceCount(p);
+    for (const vec3 &q : around)
+        if (referenceCount(q) != count) return;
+    probes.push_back({x, y, count});
+}
+
+// The room's surfaces as grids: a corner, two steps along the surface, and the steps' counts.
+struct Grid {
+    vec3 origin, u, v;
+    int nu, nv;
+};
+const Grid kRoomGrids[] = {
+    {{-96, -100, -324}, {4, 0, 0}, {0, 0, -4}, 49, 49}, // floor
+    {{-96, 100, -324}, {8, 0, 0}, {0, 0, -8}, 25, 25},  // ceiling
+    {{-96, -96, -520}, {8, 0, 0}, {0, 8, 0}, 25, 25},   // back wall
+    {{-100, -96, -324}, {0, 8, 0}, {0, 0, -8}, 25, 25}, // left wall
+    {{100, -96, -324}, {0, 8, 0}, {0, 0, -8}, 25, 25},  // right wall
+};
+
+// Points on the room's surfaces, each with the points a unit and a half from it along the surface.
+std::vector<Probe> roomProbes(const Frame &scene) {
     std::vector<Probe> probes;
-    for (float x = -96; x <= 96; x += 4) {
-        for (float z = -324; z >= -516; z -= 4) {
-            const vec3 p(x, -100, z);
-            const vec4 clip = MultVec4(toClip, vec4{p.x, p.y, p.z, 1});
-            if (clip.w <= 0) continue;
-            const float px = (clip.x / clip.w + 1) / 2 * kSize,
-                        py = (clip.y / clip.w + 1) / 2 * kSize;
-            const int ix = int(std::floor(px)), iy = int(std::floor(py));
-            if (ix < 0 || iy < 0 || ix >= kSize || iy >= kSize) continue;
-            const float depth = (clip.z / clip.w + 1) / 2;
-            if (std::fabs(scene.depthAt(ix, iy) - depth) > 2e-5f) continue;
-            const int count = referenceCount(p);
-            bool steady = true;
-            for (const vec3 d :
-                 {vec3(1.5f, 0, 0), vec3(-1.5f, 0, 0), vec3(0, 0, 1.5f), vec3(0, 0, -1.5f)})
-                steady = steady && referenceCount(VectorAdd(p, d)) == count;
-            if (steady) probes.push_back({ix, iy, count});
+    for (const Grid &g : kRoomGrids) {
+        const vec3 du = ScalarMult(normalize(g.u), 1.5f), dv = ScalarMult(normalize(g.v), 1.5f);
+        for (int i = 0; i < g.nu; ++i)
+            for (int j = 0; j < g.nv; ++j) {
+                const vec3 p = VectorAdd(
+                    g.origin, VectorAdd(ScalarMult(g.u, float(i)), ScalarMult(g.v, float(j))));
+                addProbe(scene, p,
+                         {VectorAdd(p, du), VectorSub(p, du), VectorAdd(p, dv), VectorSub(p, dv)},
+                         probes);
+            }
+    }
+    return probes;
+}
+
+vec3 corner(const CasterMesh &mesh, std::size_t f, int i) {
+    return mesh.positions[mesh.faces[f][i]];
+}
+
+vec3 centroid(const CasterMesh &mesh, std::size_t f) {
+    return ScalarMult(
+        VectorAdd(VectorAdd(corner(mesh, f, 0), corner(mesh, f, 1)), corner(mesh, f, 2)), 1.0f / 3);
+}
+
+// Whether the face turns to the eye by less than 60 degrees: the pixel under its centre then
+// shows the face (nearer the outline, the pixel's own centre may miss a thin face).
+bool facesTheEye(const CasterMesh &mesh, std::size_t f, vec3 c) {
+    const vec3 eye = cameraEye(lab.camera);
+    const vec4 plane = mesh.planes[f];
+    const vec3 toEye = VectorSub(eye, c);
+    return dot(vec3(plane.x, plane.y, plane.z), toEye) > 0.5f * Norm(toEye);
+}
+
+// The casters' own surfaces: the centre of every face that faces the eye, steady when the points
+// half-way to its corners have its count.
+std::vector<Probe> casterProbes(const Frame &scene) {
+    std::vector<Probe> probes;
+    for (int k = 0; k < kCasterKinds; ++k) {
+        if (!lab.casterOn[k]) continue;
+        const CasterMesh &mesh = lab.meshes[k];
+        for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+            const vec3 c = centroid(mesh, f);
+            if (!facesTheEye(mesh, f, c)) continue;
+            const auto halfway = [&](int i) {
+                return ScalarMult(VectorAdd(c, corner(mesh, f, i)), 0.5f);
+            };
+            addProbe(scene, c, {halfway(0), halfway(1), halfway(2)}, probes);
         }
     }
     return probes;
+}
+
+// Centres of caster faces that face the eye where the frame shows something farther away: the
+// caster's outer surface is missing there (drawn inside out, the far inner side shows instead).
+int missingCasterSurface(const Frame &scene, CasterKind kind) {
+    const CasterMesh &mesh = lab.meshes[kind];
+    int missing = 0;
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+        const vec3 c = centroid(mesh, f);
+        int x = 0, y = 0;
+        float depth = 0;
+        if (!facesTheEye(mesh, f, c) || !project(c, &x, &y, &depth)) continue;
+        missing += scene.depthAt(x, y) > depth + kSameDepth;
+    }
+    return missing;
 }
 
 class LabFrameTest : public ::testing::Test {
@@ -168,15 +250,20 @@ protected:
     void prepare() {
         lit = drawPlainScene(true);
         unlit = drawPlainScene(false);
-        probes = floorProbes(lit);
+        probes = roomProbes(lit);
+        const std::vector<Probe> onCasters = casterProbes(lit);
+        casterProbeCount = int(onCasters.size());
+        probes.insert(probes.end(), onCasters.begin(), onCasters.end());
     }
 
     // The probes whose pixel in `frame` shows the other state (shadowed or lit) than the
     // reference; probes whose lit and unlit colours lie too close to tell are left out.
-    int shadowMismatches(const Frame &frame, int *judged) const {
+    // From the probe `first` on (firstCasterProbe(): the probes on the casters).
+    int shadowMismatches(const Frame &frame, int *judged, std::size_t first = 0) const {
         int mismatches = 0;
         *judged = 0;
-        for (const Probe &p : probes) {
+        for (std::size_t i = first; i < probes.size(); ++i) {
+            const Probe &p = probes[i];
             const Rgb l = lit.at(p.x, p.y), u = unlit.at(p.x, p.y), c = frame.at(p.x, p.y);
             if (distance(l, u) < 12) continue;
             ++*judged;
@@ -186,6 +273,8 @@ protected:
         return mismatches;
     }
 
+    std::size_t firstCasterProbe() const { return probes.size() - std::size_t(casterProbeCount); }
+
     int probesWith(bool shadowed) const {
         int n = 0;
         for (const Probe &p : probes) n += (p.expected > 0) == shadowed;
@@ -193,7 +282,8 @@ protected:
     }
 
     Frame lit, unlit;
-    std::vector<Probe> probes;
+    std::vector<Probe> probes; // on the room, then casterProbeCount on the casters
+    int casterProbeCount = 0;
 };
 
 // The eye behind the triangle, inside its volume: depth-pass counts one too few everywhere and
@@ -235,17 +325,26 @@ TEST_F(LabFrameTest, OutsideTheVolumesBothTechniquesMatchTheReferenceAndEachOthe
     EXPECT_EQ(differing, 0);
 }
 
-// Each caster on its own casts the shadow the reference expects, with either technique.
-TEST_F(LabFrameTest, EveryCasterAloneCastsTheReferenceShadow) {
+// Each caster on its own shows its outer surface, and casts the shadow the reference expects,
+// on the room and on itself (its faces turned from the light lie in its own shadow), with either
+// technique.
+TEST_F(LabFrameTest, EveryCasterAloneShowsItsSurfaceAndCastsTheReferenceShadow) {
     for (int alone = 0; alone < kCasterKinds; ++alone) {
+        const char *name = casterName(CasterKind(alone));
         for (int k = 0; k < kCasterKinds; ++k) lab.casterOn[k] = k == alone;
         prepare();
-        EXPECT_GT(probesWith(true), 5) << casterName(CasterKind(alone));
+        EXPECT_GT(probesWith(true), 5) << name;
+        EXPECT_GT(casterProbeCount, 0) << name;
+        EXPECT_EQ(missingCasterSurface(lit, CasterKind(alone)), 0) << name;
         for (int technique : {DepthPass, DepthFail}) {
             int judged = 0;
             EXPECT_EQ(shadowMismatches(drawView(FinalView, technique, OnePass), &judged), 0)
-                << casterName(CasterKind(alone)) << ", technique " << technique;
-            EXPECT_GT(judged, 200) << casterName(CasterKind(alone));
+                << name << ", technique " << technique;
+            EXPECT_GT(judged, 200) << name;
+            EXPECT_EQ(shadowMismatches(drawView(FinalView, technique, OnePass), &judged,
+                                       firstCasterProbe()),
+                      0)
+                << name << " on itself, technique " << technique;
         }
     }
 }
@@ -264,36 +363,74 @@ TEST_F(LabFrameTest, OnePassAndTwoPassesGiveIdenticalPixels) {
     }
 }
 
-// The count view's colour at each probe is the level of the reference count: 0 in the open,
-// 1 behind one caster, 2 where the sphere's volume runs inside the triangle's.
-TEST_F(LabFrameTest, CountViewShowsTheNumberOfVolumesAtEachPixel) {
-    prepare();
-    int seen[3] = {0, 0, 0};
-    int wrong = 0;
-    const Frame counts = drawView(CountView, DepthFail, OnePass);
-    for (const Probe &p : probes) {
-        if (p.expected > 2) continue;
-        // Each level's colour blended over the unlit scene; the nearest one is shown.
-        const Rgb under = unlit.at(p.x, p.y), shown = counts.at(p.x, p.y);
-        int best = -1, bestDistance = 1 << 30;
-        for (int i = 0; i < kCountLevels - 1; ++i) {
-            const CountLevel &level = kCountScale[i];
-            const auto mix = [&](float c, int s) {
-                return int(std::lround(c * 255 * kCountOpacity + s * (1 - kCountOpacity)));
-            };
-            const int d = distance(
-                shown, {mix(level.r, under.r), mix(level.g, under.g), mix(level.b, under.b)});
-            if (d < bestDistance) bestDistance = d, best = level.stencil;
-        }
-        ++seen[p.expected];
-        if (best != p.expected && ++wrong <= 5)
-            ADD_FAILURE() << "pixel (" << p.x << ", " << p.y << ") shows count " << best
-                          << ", the reference says " << p.expected;
+// The count level whose colour, blended over the unlit scene's `under`, lies nearest `shown`.
+int shownCount(Rgb shown, Rgb under) {
+    int best = -1, bestDistance = 1 << 30;
+    for (int i = 0; i < kCountLevels - 1; ++i) {
+        const CountLevel &level = kCountScale[i];
+        const auto mix = [&](float c, int s) {
+            return int(std::lround(c * 255 * kCountOpacity + s * (1 - kCountOpacity)));
+        };
+        const int d =
+            distance(shown, {mix(level.r, under.r), mix(level.g, under.g), mix(level.b, under.b)});
+        if (d < bestDistance) bestDistance = d, best = level.stencil;
     }
-    EXPECT_EQ(wrong, 0);
-    EXPECT_GT(seen[0], 50);
-    EXPECT_GT(seen[1], 50);
-    EXPECT_GT(seen[2], 5);
+    return best == 255 ? -1 : best;
+}
+
+// The count view's colour at each probe is the level of the count the technique leaves there:
+// from outside, depth-fail's count is the reference (0 in the open, 1 behind one caster, 2 where
+// the sphere's volume runs inside the triangle's); from inside the triangle's volume depth-pass
+// counts one less (-1 in the open).
+TEST_F(LabFrameTest, CountViewShowsTheNumberOfVolumesAtEachPixel) {
+    struct Case {
+        bool inside;
+        Technique technique;
+        int offset;   // count shown minus the reference count
+        int least[4]; // probes at least seen with counts -1, 0, 1, 2
+    };
+    const Case cases[] = {{false, DepthFail, 0, {0, 50, 50, 5}},
+                          {true, DepthPass, -1, {50, 50, 0, 0}}};
+    for (const Case &c : cases) {
+        resetLab();
+        if (c.inside) placeCameraInsideTriangleVolume();
+        prepare();
+        int seen[4] = {0, 0, 0, 0};
+        int wrong = 0;
+        const Frame counts = drawView(CountView, c.technique, OnePass);
+        for (const Probe &p : probes) {
+            const int expected = p.expected + c.offset;
+            if (expected < -1 || expected > 2) continue;
+            const int shown = shownCount(counts.at(p.x, p.y), unlit.at(p.x, p.y));
+            ++seen[expected + 1];
+            if (shown != expected && ++wrong <= 5)
+                ADD_FAILURE() << "pixel (" << p.x << ", " << p.y << ") shows count " << shown
+                              << ", expected " << expected << (c.inside ? " (inside)" : "");
+        }
+        EXPECT_EQ(wrong, 0);
+        for (int i = 0; i < 4; ++i) EXPECT_GE(seen[i], c.least[i]) << "count " << i - 1;
+    }
+}
+
+// A light put in the triangle's plane, off it by rounding alone, lights neither of its faces: no
+// volume lies in the plane to z-fight with the triangle, and the frame is the lit scene. (Lit by
+// these lights, the face's volume speckled 76 and 522 pixels.)
+TEST_F(LabFrameTest, ALightInTheTrianglesPlaneCastsNoShadowFromIt) {
+    for (int k = 0; k < kCasterKinds; ++k) lab.casterOn[k] = k == TriangleCaster;
+    for (const auto &[x, y] : {std::pair{50.3f, 50.1f}, std::pair{-77.7f, 80.9f}}) {
+        // The triangle's plane is x + 4y + z = -200.
+        lab.light = vec3(x, y, -200 - 4 * y - x);
+        ASSERT_NE(double(lab.light.x) + 4.0 * lab.light.y + lab.light.z, -200.0);
+        const Frame scene = drawPlainScene(true);
+        for (int technique : {DepthPass, DepthFail}) {
+            const Frame frame = drawView(FinalView, technique, OnePass);
+            long differing = 0;
+            for (int py = 0; py < kSize; ++py)
+                for (int px = 0; px < kSize; ++px)
+                    differing += distance(frame.at(px, py), scene.at(px, py)) > 0;
+            EXPECT_EQ(differing, 0) << "light x " << x << ", technique " << technique;
+        }
+    }
 }
 
 } // namespace
