@@ -94,5 +94,5 @@ void buildScene() {
     createModeButtons();
     createProblemText();
     setupOccluder();
-    shadow = makeShadowVolume(&shadower, lightpos, 10);
+    shadow = makeShadowVolume(&shadower, lightpos, kShadowVolumeFactor);
 }

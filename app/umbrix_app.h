@@ -25,6 +25,8 @@ void mextend(vec3 *result, vec3 light, vec3 p, float factor);
 // than one vertex, gives an empty model. Uses the builder's single stream; the caller owns the
 // returned model.
 polykModel makeShadowVolume(ShadObj *shad, vec3 light, float factor);
+// The factor the demo extrudes its volume by: ten times the distance from the light.
+constexpr float kShadowVolumeFactor = 10;
 
 // ---- Scene state (one instance, alive for the whole run) ----
 
@@ -103,7 +105,9 @@ void redraw();
 
 // ---- Input callbacks ----
 
-// Arrow keys move the occluder by half a unit, Escape ends the process; every key rebuilds the
+// How far an arrow key moves the occluder.
+constexpr float kOccluderStep = 0.5f;
+// Arrow keys move the occluder by kOccluderStep, Escape ends the process; every key rebuilds the
 // shadow volume and requests a redisplay.
 void key(unsigned char key, int x, int y);
 // Presses of any button go to the widgets; presses and releases request a redisplay.

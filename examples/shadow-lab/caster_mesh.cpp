@@ -187,3 +187,20 @@ CasterMesh casterFromPolykStream(const std::string &name) {
     polykDisposeData();
     return mesh;
 }
+
+std::vector<std::uint32_t> adjacencyIndices(const CasterMesh &mesh) {
+    std::vector<std::uint32_t> indices;
+    indices.reserve(6 * mesh.faces.size());
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+        const Face &face = mesh.faces[f];
+        for (int i = 0; i < 3; ++i) {
+            const std::uint32_t a = face[i], b = face[(i + 1) % 3];
+            std::uint32_t far = face[(i + 2) % 3];
+            if (mesh.neighbours[f][i] != kOpenEdge)
+                for (const std::uint32_t v : mesh.faces[std::size_t(mesh.neighbours[f][i])])
+                    if (v != a && v != b) far = v;
+            indices.insert(indices.end(), {a, far});
+        }
+    }
+    return indices;
+}

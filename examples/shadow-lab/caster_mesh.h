@@ -37,6 +37,11 @@ struct CasterMesh {
 // openEdges and extruded like silhouette edges, so its shadow volume stays closed.
 CasterMesh makeCasterMesh(const std::string &name, const float *xyz, std::size_t cornerCount);
 
+// The faces as GL_TRIANGLES_ADJACENCY indices, six per face: corner i, then the corner of the
+// face across edge i (corner i to i + 1) that is not on the edge; across an open edge the face's
+// own third corner, so that the face across seems turned away from every light the face sees.
+std::vector<std::uint32_t> adjacencyIndices(const CasterMesh &mesh);
+
 // The same from the triangles of polyk's open stream, which it then releases. Indexed streams are
 // read through their index array.
 CasterMesh casterFromPolykStream(const std::string &name);

@@ -25,8 +25,9 @@ const char *casterName(CasterKind kind) {
     return kind >= 0 && kind < kCasterKinds ? names[kind] : "unknown";
 }
 
-void emitCaster(CasterKind kind) {
+void emitCaster(CasterKind kind, vec3 offset) {
     polykBegin(POLYK_TRIANGLES);
+    polykTranslate(offset.x, offset.y, offset.z);
     switch (kind) {
     case TriangleCaster:
         emitTriangle();
@@ -56,7 +57,7 @@ void emitCaster(CasterKind kind) {
     }
 }
 
-CasterMesh makeCaster(CasterKind kind) {
-    emitCaster(kind);
+CasterMesh makeCaster(CasterKind kind, vec3 offset) {
+    emitCaster(kind, offset);
     return casterFromPolykStream(casterName(kind));
 }

@@ -2,6 +2,7 @@
 #include "controls.h"
 
 #include "lab_scene.h"
+#include "presets.h"
 #include "views.h"
 
 #include "tiller.h"
@@ -85,6 +86,17 @@ void createLabControls() {
     panel.legendFirstRow = rows.next();
     for (int i = 0; i < kCountLevels; ++i)
         tlCreateStaticString(legendX(i), legendY(i), kCountScale[i].label);
+    rows.y = legendY(kCountLevels - 1);
+
+    tlCreateStaticString(0, rows.next(), "Volume");
+    tlCreateRadio(0, rows.next(), "the demo's", &lab.builder, DemoBuilder);
+    tlCreateRadio(kSecondColumn, rows.y, "closed, CPU", &lab.builder, CpuBuilder);
+    if (kGeometryShaders)
+        tlCreateRadio(0, rows.next(), "closed, geometry shader", &lab.builder, GsBuilder);
+    else
+        tlCreateStaticString(0, rows.next(), "no geometry shader in WebGL 2");
+    tlCreateButton(0, rows.next(), "demo: leak", [] { applyPreset(LeakPreset); });
+    tlCreateButton(kSecondColumn, rows.y, "false shadow", [] { applyPreset(FalseShadowPreset); });
     tlSetTextColor(0, 0, 0);
     tlSetFrameColor(0, 0, 0);
     tlSetBackgroundColor(0.7f, 0.7f, 0.7f, 0.7f);

@@ -44,10 +44,7 @@ void buildCasters() {
 
 void rebuildVolumes() {
     lab.volumeLight = lab.light;
-    for (int k = 0; k < kCasterKinds; ++k) {
-        buildShadowVolume(lab.meshes[k], lab.light, lab.volumes[k]);
-        uploadVolume(lab.volumeBuffers[k], lab.volumes[k]);
-    }
+    buildLabVolumes();
     lightpos = lab.light;
     glUseProgram(program);
     glUniform3fv(glGetUniformLocation(program, "lightpos"), 1, &lightpos.x);
@@ -65,6 +62,7 @@ bool startLab(const char *vertexShader, const char *fragmentShader) {
     uploadFloorTexture();
     buildCasters();
     lab.volumeProgram = makeVolumeProgram();
+    startVolumeBuilders();
     resetLab();
     rebuildVolumes();
     return true;
@@ -75,6 +73,8 @@ void resetLab() {
     lab.technique = DepthFail;
     lab.passes = OnePass;
     lab.view = FinalView;
+    lab.builder = CpuBuilder;
+    lab.triangleOffset = vec3(0, 0, 0);
     lab.light = kStartLight;
     lab.camera = kStartCamera;
     lab.frameMilliseconds = 0;
@@ -82,7 +82,7 @@ void resetLab() {
 
 void updateVolumes() {
     const vec3 a = lab.light, b = lab.volumeLight;
-    if (a.x != b.x || a.y != b.y || a.z != b.z) rebuildVolumes();
+    if (a.x != b.x || a.y != b.y || a.z != b.z || volumesOutOfDate()) rebuildVolumes();
 }
 
 mat4 infinitePerspective(float fovyDegrees, float aspect, float near) {
@@ -139,10 +139,7 @@ void drawLabScene(bool lit) {
 }
 
 void drawLabVolumes(int parts) {
-    glUseProgram(lab.volumeProgram.program);
-    for (int k = 0; k < kCasterKinds; ++k) {
-        if (lab.casterOn[k]) drawVolume(lab.volumeBuffers[k], parts);
-    }
+    drawBuiltVolumes(parts);
 }
 
 const ShadowScene &labShadowScene() {

@@ -5,6 +5,7 @@
 
 #include "casters.h"
 #include "techniques.h"
+#include "volume_builders.h"
 #include "volume_gpu.h"
 
 #include "polyk.h"
@@ -23,6 +24,8 @@ struct Lab {
     int technique;              // a Technique (radio buttons)
     int passes;                 // a StencilPasses (radio buttons)
     int view;                   // a LabView (radio buttons)
+    int builder;                // a VolumeBuilder (radio buttons)
+    vec3 triangleOffset;        // where the triangle stands, from the demo's place (presets)
     vec3 light;                 // the point light in room coordinates (sliders)
     OrbitCamera camera;         // drag and the distance slider
     float frameMilliseconds;    // the last frame's drawing time, shown by the panel
@@ -34,6 +37,7 @@ struct Lab {
     VolumeBuffers volumeBuffers[kCasterKinds];
     vec3 volumeLight; // where the light stood when the volumes were last built
     VolumeProgram volumeProgram;
+    BuilderState builders;
     mat4 projection, modelview; // set by setLabCamera
 };
 
@@ -49,7 +53,8 @@ bool startLab(const char *vertexShader, const char *fragmentShader);
 // Puts the casters, light, camera, technique and view back to their start values.
 void resetLab();
 
-// Rebuilds every volume and the light marker when the light has moved since the last build.
+// Rebuilds every volume and the light marker when the light has moved since the last build, or
+// the builder or the triangle's place has changed.
 void updateVolumes();
 // Computes the projection (infinite far plane) and the camera for a width x height frame and
 // hands them to both programs.

@@ -76,10 +76,10 @@ void drawVolumesOver() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glCullFace(GL_FRONT);
-    setVolumeColor(lab.volumeProgram, kBackFace[0], kBackFace[1], kBackFace[2], kBackFace[3]);
+    setLabVolumeColor(kBackFace[0], kBackFace[1], kBackFace[2], kBackFace[3]);
     drawLabVolumes(VolumeSides | VolumeLightCap | VolumeDarkCap);
     glCullFace(GL_BACK);
-    setVolumeColor(lab.volumeProgram, kFrontFace[0], kFrontFace[1], kFrontFace[2], kFrontFace[3]);
+    setLabVolumeColor(kFrontFace[0], kFrontFace[1], kFrontFace[2], kFrontFace[3]);
     drawLabVolumes(VolumeSides | VolumeLightCap | VolumeDarkCap);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -21,17 +21,6 @@ void main(void)
 }
 )";
 
-const char *kVolumeFragment = R"(#version 150
-uniform vec4 color;
-out vec4 outColor;
-void main(void)
-{
-    outColor = color;
-}
-)";
-
-constexpr GLuint kPositionLocation = 0;
-
 void drawRange(const VolumeBuffers &buffers, int first, int count) {
     if (count <= 0) return;
     glBindVertexArray(buffers.vao);
@@ -41,12 +30,34 @@ void drawRange(const VolumeBuffers &buffers, int first, int count) {
 
 } // namespace
 
+const char *const kVolumeFragment = R"(#version 150
+uniform vec4 color;
+out vec4 outColor;
+void main(void)
+{
+    outColor = color;
+}
+)";
+
+void makePositionArrays(int components, unsigned int &vao, unsigned int &vertexBuffer,
+                        unsigned int &indexBuffer) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glVertexAttribPointer(kVolumePositionLocation, components, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(kVolumePositionLocation);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBindVertexArray(0);
+}
+
 VolumeProgram makeVolumeProgram() {
     VolumeProgram p;
     p.program = compileShaders(kVolumeVertex, kVolumeFragment, nullptr, nullptr, nullptr,
                                "shadow-lab volume.vert", "shadow-lab volume.frag", nullptr, nullptr,
                                nullptr);
-    glBindAttribLocation(p.program, kPositionLocation, "in_Position");
+    glBindAttribLocation(p.program, kVolumePositionLocation, "in_Position");
     glLinkProgram(p.program);
     p.projection = glGetUniformLocation(p.program, "projectionMatrix");
     p.modelview = glGetUniformLocation(p.program, "modelviewMatrix");
@@ -67,15 +78,7 @@ void setVolumeColor(const VolumeProgram &program, float r, float g, float b, flo
 
 VolumeBuffers makeVolumeBuffers() {
     VolumeBuffers b;
-    glGenVertexArrays(1, &b.vao);
-    glGenBuffers(1, &b.vertexBuffer);
-    glGenBuffers(1, &b.indexBuffer);
-    glBindVertexArray(b.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, b.vertexBuffer);
-    glVertexAttribPointer(kPositionLocation, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glEnableVertexAttribArray(kPositionLocation);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indexBuffer);
-    glBindVertexArray(0);
+    makePositionArrays(4, b.vao, b.vertexBuffer, b.indexBuffer);
     return b;
 }
 

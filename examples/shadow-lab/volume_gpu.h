@@ -13,6 +13,14 @@ struct VolumeProgram {
     int projection = -1, modelview = -1, color = -1;
 };
 VolumeProgram makeVolumeProgram();
+// The fragment stage of volume drawing: the colour uniform.
+extern const char *const kVolumeFragment;
+// The location of the programs' in_Position.
+constexpr unsigned int kVolumePositionLocation = 0;
+// A vertex array with one position attribute of `components` floats at kVolumePositionLocation
+// and an element buffer, both empty.
+void makePositionArrays(int components, unsigned int &vao, unsigned int &vertexBuffer,
+                        unsigned int &indexBuffer);
 void setVolumeCamera(const VolumeProgram &program, const mat4 &projection, const mat4 &modelview);
 void setVolumeColor(const VolumeProgram &program, float r, float g, float b, float a);
 

@@ -3,6 +3,7 @@
 // and its stencil count is the number of such crossings.
 #include "lab_frame.h"
 #include "lab_scene.h"
+#include "presets.h"
 #include "views.h"
 
 #include "umbrix_test_support.h"
@@ -10,6 +11,7 @@
 #include <GL/glcorearb.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -71,6 +73,13 @@ Frame readFrame() {
     glReadPixels(0, 0, kSize, kSize, GL_RGBA, GL_UNSIGNED_BYTE, frame.rgba.data());
     glReadPixels(0, 0, kSize, kSize, GL_DEPTH_COMPONENT, GL_FLOAT, frame.depth.data());
     return frame;
+}
+
+long differingPixels(const Frame &a, const Frame &b) {
+    long n = 0;
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) n += distance(a.at(x, y), b.at(x, y)) > 0;
+    return n;
 }
 
 Frame drawView(int view, int technique, int passes) {
@@ -318,11 +327,7 @@ TEST_F(LabFrameTest, OutsideTheVolumesBothTechniquesMatchTheReferenceAndEachOthe
     EXPECT_EQ(shadowMismatches(depthPass, &judged), 0);
     EXPECT_GT(judged, 200);
     EXPECT_EQ(shadowMismatches(depthFail, &judged), 0);
-    long differing = 0;
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            differing += distance(depthPass.at(x, y), depthFail.at(x, y)) > 0;
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(depthPass, depthFail), 0);
 }
 
 // Each caster on its own shows its outer surface, and casts the shadow the reference expects,
@@ -423,12 +428,81 @@ TEST_F(LabFrameTest, ALightInTheTrianglesPlaneCastsNoShadowFromIt) {
         ASSERT_NE(double(lab.light.x) + 4.0 * lab.light.y + lab.light.z, -200.0);
         const Frame scene = drawPlainScene(true);
         for (int technique : {DepthPass, DepthFail}) {
-            const Frame frame = drawView(FinalView, technique, OnePass);
-            long differing = 0;
-            for (int py = 0; py < kSize; ++py)
-                for (int px = 0; px < kSize; ++px)
-                    differing += distance(frame.at(px, py), scene.at(px, py)) > 0;
-            EXPECT_EQ(differing, 0) << "light x " << x << ", technique " << technique;
+            EXPECT_EQ(differingPixels(drawView(FinalView, technique, OnePass), scene), 0)
+                << "light x " << x << ", technique " << technique;
+        }
+    }
+}
+
+// The smallest distance of the light from any face's plane, over the casters that are on: far
+// above the tolerance, the CPU and the geometry shader cannot classify a face differently.
+float nearestPlane() {
+    float nearest = INFINITY;
+    for (int k = 0; k < kCasterKinds; ++k)
+        if (lab.casterOn[k])
+            for (const vec4 &p : lab.meshes[k].planes)
+                nearest = std::min(nearest, std::fabs(p.x * lab.light.x + p.y * lab.light.y +
+                                                      p.z * lab.light.z + p.w));
+    return nearest;
+}
+
+// The geometry shader's volumes shadow what the CPU's shadow, every caster alone, from outside
+// and from inside the triangle's volume, with both techniques: the same faces cover the same
+// pixels, and only where a volume's face meets a surface may a fragment's depth round the other
+// way (measured: one pixel of a frame).
+constexpr long kDepthRoundingPixels = 16;
+
+TEST_F(LabFrameTest, GeometryShaderVolumesShadowAsTheCpuVolumes) {
+    for (bool inside : {false, true})
+        for (int alone = 0; alone < kCasterKinds; ++alone) {
+            resetLab();
+            if (inside) placeCameraInsideTriangleVolume();
+            for (int k = 0; k < kCasterKinds; ++k) lab.casterOn[k] = k == alone;
+            ASSERT_GT(nearestPlane(), 1e-2f);
+            prepare();
+            const std::string what = std::string(casterName(CasterKind(alone))) +
+                                     (inside ? ", camera inside" : ", camera outside");
+            for (int technique : {DepthPass, DepthFail}) {
+                lab.builder = CpuBuilder;
+                const Frame cpu = drawView(FinalView, technique, OnePass);
+                lab.builder = GsBuilder;
+                const Frame gs = drawView(FinalView, technique, OnePass);
+                EXPECT_LE(differingPixels(cpu, gs), kDepthRoundingPixels)
+                    << what << ", technique " << technique;
+                int judged = 0;
+                if (technique == DepthFail || !inside) {
+                    EXPECT_EQ(shadowMismatches(gs, &judged), 0) << what;
+                }
+            }
+        }
+}
+
+// The presets show the demo's open volume wrong where the closed one is right: the leak lights
+// surfaces in the shadow, the flat volume shadows lit ones.
+TEST_F(LabFrameTest, DemoVolumePresetsShowTheLeakAndTheFalseShadow) {
+    for (int preset = 0; preset < kLabPresets; ++preset) {
+        applyPreset(LabPreset(preset));
+        prepare();
+        lab.builder = CpuBuilder;
+        int judged = 0;
+        EXPECT_EQ(shadowMismatches(drawView(FinalView, DepthPass, OnePass), &judged), 0)
+            << presetName(LabPreset(preset));
+        lab.builder = DemoBuilder;
+        const Frame demo = drawView(FinalView, DepthPass, OnePass);
+        int wronglyLit = 0, wronglyShadowed = 0;
+        for (const Probe &p : probes) {
+            const Rgb l = lit.at(p.x, p.y), u = unlit.at(p.x, p.y), c = demo.at(p.x, p.y);
+            if (distance(l, u) < 12) continue;
+            const bool shadowed = distance(c, u) < distance(c, l);
+            wronglyLit += !shadowed && p.expected > 0;
+            wronglyShadowed += shadowed && p.expected == 0;
+        }
+        if (preset == LeakPreset) {
+            EXPECT_GT(wronglyLit, 50);
+            EXPECT_EQ(wronglyShadowed, 0);
+        } else {
+            EXPECT_GT(wronglyShadowed, 20);
+            EXPECT_EQ(wronglyLit, 0);
         }
     }
 }
