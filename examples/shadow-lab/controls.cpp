@@ -3,12 +3,15 @@
 
 #include "lab_scene.h"
 #include "presets.h"
+#include "stages.h"
 #include "views.h"
 
 #include "tiller.h"
 #include "wren.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -28,6 +31,7 @@ struct PanelState {
     bool orbiting = false;    // a drag that began outside the widgets turns the camera
     int lastX = 0, lastY = 0; // the pointer at the last press or drag event
     int legendFirstRow = 0;   // bottom edge of the legend's first row (createLabControls)
+    char caption[256] = "";   // the stage's caption while stepping (updateLabPanel)
 };
 PanelState panel;
 
@@ -97,9 +101,20 @@ void createLabControls() {
         tlCreateStaticString(0, rows.next(), "no geometry shader in WebGL 2");
     tlCreateButton(0, rows.next(), "demo: leak", [] { applyPreset(LeakPreset); });
     tlCreateButton(kSecondColumn, rows.y, "false shadow", [] { applyPreset(FalseShadowPreset); });
+    tlCreateButton(0, rows.next(), "step",
+                   [] { lab.stage = nextStage(StencilPasses(lab.passes), lab.stage); });
+    tlCreateButton(kSecondColumn, rows.y, "run", [] { lab.stage = kRunning; });
+    // The stage's caption, below everything else: it takes several lines while stepping.
+    tlCreateDynamicString(0, rows.next(), panel.caption);
     tlSetTextColor(0, 0, 0);
     tlSetFrameColor(0, 0, 0);
     tlSetBackgroundColor(0.7f, 0.7f, 0.7f, 0.7f);
+}
+
+void updateLabPanel() {
+    const std::string caption =
+        stageCaption(Technique(lab.technique), StencilPasses(lab.passes), lab.stage);
+    std::snprintf(panel.caption, sizeof panel.caption, "%s", caption.c_str());
 }
 
 void drawLabLegend(int windowHeight) {

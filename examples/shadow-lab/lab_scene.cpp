@@ -1,6 +1,8 @@
 // The lab's scene: the demo's room and shaders (umbrix_app), the casters and their volumes.
 #include "lab_scene.h"
 
+#include "stages.h"
+
 #include "tackle.h"
 #include "umbrix_app.h"
 #include "wren.h"
@@ -73,6 +75,7 @@ void resetLab() {
     lab.technique = DepthFail;
     lab.passes = OnePass;
     lab.view = FinalView;
+    lab.stage = kRunning;
     lab.builder = CpuBuilder;
     lab.triangleOffset = vec3(0, 0, 0);
     lab.light = kStartLight;

@@ -24,6 +24,7 @@ struct Lab {
     int technique;              // a Technique (radio buttons)
     int passes;                 // a StencilPasses (radio buttons)
     int view;                   // a LabView (radio buttons)
+    int stage;                  // kRunning, or the stage the frame stops after (step, run)
     int builder;                // a VolumeBuilder (radio buttons)
     vec3 triangleOffset;        // where the triangle stands, from the demo's place (presets)
     vec3 light;                 // the point light in room coordinates (sliders)

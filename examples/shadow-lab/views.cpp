@@ -1,8 +1,12 @@
 // The three views. Each starts from a cleared frame and ends with the baseline state.
 #include "views.h"
 
+#include "stages.h"
+
 #include "tackle.h"
 #include "wren.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -88,8 +92,7 @@ void drawVolumesOver() {
 // The count read back without reading the stencil buffer: one full-window pass per level, each
 // drawn only where the stored count equals the level's (the last level: where no other did),
 // blended over the unlit scene so that the surfaces stay recognisable.
-void drawCounts() {
-    countShadowVolumes(labShadowScene(), Technique(lab.technique), StencilPasses(lab.passes));
+void showStencilCounts() {
     endStencilCounting();
     glDepthFunc(GL_LEQUAL);
     drawLabScene(false);
@@ -118,6 +121,24 @@ void drawCounts() {
     glDisable(GL_STENCIL_TEST);
 }
 
+void drawCounts() {
+    countShadowVolumes(labShadowScene(), Technique(lab.technique), StencilPasses(lab.passes));
+    showStencilCounts();
+}
+
+// The frame stopped after lab.stage: the counts as they stand, or the final image after shading.
+void drawStage() {
+    const StencilPasses passes = StencilPasses(lab.passes);
+    const int stage = std::min(lab.stage, stageCount(passes) - 1);
+    if (isShadingStage(passes, stage)) {
+        drawFinal();
+        return;
+    }
+    // Stage 0 fills the depths and counts nothing; stage i has run i counting passes.
+    countShadowVolumes(labShadowScene(), Technique(lab.technique), passes, stage);
+    showStencilCounts();
+}
+
 } // namespace
 
 const CountLevel kCountScale[kCountLevels] = {
@@ -127,6 +148,10 @@ const CountLevel kCountScale[kCountLevels] = {
 };
 
 void drawLabView() {
+    if (lab.stage != kRunning) {
+        drawStage();
+        return;
+    }
     switch (lab.view) {
     case VolumesView:
         drawVolumesOver();

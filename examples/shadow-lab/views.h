@@ -17,7 +17,8 @@ constexpr int kCountLevels = 7;
 constexpr float kCountOpacity = 0.75f;
 extern const CountLevel kCountScale[kCountLevels];
 
-// With the camera set (setLabCamera) and a cleared frame: draws one frame in lab.view.
+// With the camera set (setLabCamera) and a cleared frame: draws one frame in lab.view, or, while
+// stepping (lab.stage), the frame stopped after that stage.
 void drawLabView();
 
 // The swatch of count level `level` with its top-left corner at (left, top), window pixels from

@@ -4,6 +4,7 @@
 #include "lab_frame.h"
 #include "lab_scene.h"
 #include "presets.h"
+#include "stages.h"
 #include "views.h"
 
 #include "umbrix_test_support.h"
@@ -137,6 +138,7 @@ int referenceCount(vec3 p) {
 struct Probe {
     int x, y;     // pixel
     int expected; // reference count
+    vec3 point;   // the surface point the pixel shows
 };
 
 // Where a point lands in the frame: its pixel and depth; false when it lies behind the eye or
@@ -162,7 +164,7 @@ void addProbe(const Frame &scene, vec3 p, std::initializer_list<vec3> around,
     const int count = referenceCount(p);
     for (const vec3 &q : around)
         if (referenceCount(q) != count) return;
-    probes.push_back({x, y, count});
+    probes.push_back({x, y, count, p});
 }
 
 // The room's surfaces as grids: a corner, two steps along the surface, and the steps' counts.
@@ -504,6 +506,183 @@ TEST_F(LabFrameTest, DemoVolumePresetsShowTheLeakAndTheFalseShadow) {
             EXPECT_GT(wronglyShadowed, 20);
             EXPECT_EQ(wronglyLit, 0);
         }
+    }
+}
+
+// The CPU volumes' faces the line from `from` through `to` crosses, between the two (segment) or
+// beyond `to` (ray), by the side they turn to `from`. A face is a triangle of homogeneous points
+// (directions from the light where w = 0); the line meets it where a combination of its corners
+// with weights of at least 0 is a point of the line. The dark cap, all at infinity, is where the
+// ray ends when its direction lies in the cone of the cap's directions; it is left there through.
+struct Crossings {
+    int front = 0, back = 0;
+};
+
+double det3(const double m[3][3]) {
+    return m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
+           m[0][1] * (m[1][0] * m[2][2] - m[1][2] * m[2][0]) +
+           m[0][2] * (m[1][0] * m[2][1] - m[1][1] * m[2][0]);
+}
+
+// Solves columns c[0..2] . x = r by Cramer's rule; false when singular.
+bool solve3(const double c[3][3], const double r[3], double x[3]) {
+    const double a[3][3] = {
+        {c[0][0], c[1][0], c[2][0]}, {c[0][1], c[1][1], c[2][1]}, {c[0][2], c[1][2], c[2][2]}};
+    const double d = det3(a);
+    if (std::fabs(d) < 1e-12) return false;
+    for (int k = 0; k < 3; ++k) {
+        double b[3][3];
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) b[i][j] = j == k ? r[i] : a[i][j];
+        x[k] = det3(b) / d;
+    }
+    return true;
+}
+
+Crossings crossings(vec3 from, vec3 to, bool beyond) {
+    Crossings result;
+    const double dir[3] = {double(to.x) - from.x, double(to.y) - from.y, double(to.z) - from.z};
+    for (int k = 0; k < kCasterKinds; ++k) {
+        if (!lab.casterOn[k]) continue;
+        const ShadowVolume &v = lab.volumes[k];
+        const auto face = [&](const std::uint32_t *corners) {
+            double c[3][4];
+            for (int i = 0; i < 3; ++i) {
+                const vec4 q = v.vertices[corners[i]];
+                c[i][0] = q.x, c[i][1] = q.y, c[i][2] = q.z, c[i][3] = q.w;
+            }
+            const double w = c[0][3] + c[1][3] + c[2][3];
+            double weights[3];
+            if (w == 0) {
+                // The dark cap: reached by the ray whose direction its directions span.
+                const double cols[3][3] = {{c[0][0], c[0][1], c[0][2]},
+                                           {c[1][0], c[1][1], c[1][2]},
+                                           {c[2][0], c[2][1], c[2][2]}};
+                if (beyond && solve3(cols, dir, weights) && weights[0] > 0 && weights[1] > 0 &&
+                    weights[2] > 0)
+                    ++result.back;
+                return;
+            }
+            // Points of the face: sum of l_i c_i with sum of l_i w_i = 1; the line: from + t dir.
+            // Eliminate w: the finite corners' weights follow from the others.
+            int finite = 0;
+            while (c[finite][3] == 0) ++finite;
+            double cols[3][3], r[3];
+            for (int a = 0; a < 3; ++a) {
+                r[a] = double(a == 0 ? from.x : a == 1 ? from.y : from.z) - c[finite][a];
+            }
+            // Unknowns: the weights of the two other corners (their offset from the finite corner
+            // when finite, their direction when at infinity) and -t.
+            int col = 0;
+            int others[2];
+            for (int i = 0; i < 3; ++i) {
+                if (i == finite) continue;
+                others[col] = i;
+                for (int a = 0; a < 3; ++a)
+                    cols[col][a] = c[i][3] != 0 ? c[i][a] - c[finite][a] : c[i][a];
+                ++col;
+            }
+            for (int a = 0; a < 3; ++a) cols[2][a] = -dir[a];
+            double x[3];
+            if (!solve3(cols, r, x)) return;
+            const double t = x[2];
+            // The finite corner's weight: 1 less the other finite corners' weights.
+            double own = 1;
+            for (int j = 0; j < 2; ++j)
+                if (c[others[j]][3] != 0) own -= x[j];
+            if (x[0] < 0 || x[1] < 0 || own < 0) return;
+            if (beyond ? t <= 1 : (t <= 0 || t >= 1)) return;
+            // Facing: the face is wound counter-clockwise seen from `from` when its plane's
+            // orientation and from's agree.
+            double m[4][4];
+            for (int i = 0; i < 3; ++i)
+                for (int a = 0; a < 4; ++a) m[i][a] = c[i][a];
+            m[3][0] = from.x, m[3][1] = from.y, m[3][2] = from.z, m[3][3] = 1;
+            double d = 0;
+            for (int col4 = 0; col4 < 4; ++col4) {
+                double minor[3][3];
+                for (int i = 0; i < 3; ++i)
+                    for (int j = 0, jj = 0; j < 4; ++j)
+                        if (j != col4) minor[i][jj++] = m[i + 1][j];
+                d += (col4 % 2 ? -1 : 1) * m[0][col4] * det3(minor);
+            }
+            (d < 0 ? result.front : result.back)++;
+        };
+        for (std::size_t i = 0; i + 2 < v.sides.size(); i += 3) face(&v.sides[i]);
+        for (std::size_t i = 0; i + 2 < v.caps.size(); i += 3) face(&v.caps[i]);
+    }
+    return result;
+}
+
+// What the stencil holds at a point after the first `passes` counting passes of the technique.
+int stageCount(vec3 point, Technique technique, StencilPasses passes, int done) {
+    // Depth-pass counts the faces in front of the point, depth-fail those behind it.
+    const Crossings c = crossings(cameraEye(lab.camera), point, technique == DepthFail);
+    const auto step = [](unsigned int op) {
+        return op == GL_INCR_WRAP ? 1 : op == GL_DECR_WRAP ? -1 : 0;
+    };
+    const CountingPasses all = countingPasses(technique, passes);
+    int count = 0;
+    for (int i = 0; i < done; ++i) {
+        const CountingPass &pass = all.passes[i];
+        if (pass.culled != GL_FRONT) count += c.front * step(pass.frontOp);
+        if (pass.culled != GL_BACK) count += c.back * step(pass.backOp);
+    }
+    return count;
+}
+
+// Each stage of each technique and pass mode leaves the count its passes must leave at probes on
+// the room (from the camera outside and inside the triangle's volume): 0 with the depths alone,
+// then after each counting pass the faces it counted, +1 or -1 as its operation says; for
+// example 1 behind one front face after depth-pass's first pass. The last stage is the final image.
+TEST_F(LabFrameTest, EachStepLeavesTheCountOfTheFacesCountedSoFar) {
+    for (bool inside : {false, true}) {
+        resetLab();
+        if (inside) placeCameraInsideTriangleVolume();
+        prepare();
+        const std::size_t stride = std::max<std::size_t>(1, firstCasterProbe() / 300);
+        for (int t = 0; t < kTechniques; ++t)
+            for (int p = 0; p < kStencilPasses; ++p) {
+                const Technique technique = Technique(t);
+                const StencilPasses passes = StencilPasses(p);
+                const std::string what = std::string(inside ? "inside, " : "outside, ") +
+                                         (t == DepthFail ? "depth-fail" : "depth-pass") +
+                                         (p == OnePass ? ", one pass" : ", two passes");
+                int seen[2] = {0, 0}; // probes checked with a count of 0, and of another value
+                for (int stage = 0; stage < ::stageCount(passes); ++stage) {
+                    lab.stage = stage;
+                    const Frame frame = drawView(CountView, technique, passes);
+                    if (isShadingStage(passes, stage)) {
+                        lab.stage = kRunning;
+                        EXPECT_TRUE(frame == drawView(FinalView, technique, passes)) << what;
+                        continue;
+                    }
+                    int wrong = 0;
+                    for (std::size_t i = 0; i < firstCasterProbe(); i += stride) {
+                        const Probe &probe = probes[i];
+                        const int expected = stageCount(probe.point, technique, passes, stage);
+                        bool steady = expected >= -1 && expected <= 4;
+                        for (int a = 0; a < 3 && steady; ++a)
+                            for (float d : {-1.0f, 1.0f}) {
+                                vec3 q = probe.point;
+                                (a == 0 ? q.x : a == 1 ? q.y : q.z) += d;
+                                steady =
+                                    steady && stageCount(q, technique, passes, stage) == expected;
+                            }
+                        if (!steady) continue;
+                        ++seen[expected != 0];
+                        const int shown =
+                            shownCount(frame.at(probe.x, probe.y), unlit.at(probe.x, probe.y));
+                        if (shown != expected && ++wrong <= 3)
+                            ADD_FAILURE()
+                                << what << ", stage " << stage << ": pixel (" << probe.x << ", "
+                                << probe.y << ") shows " << shown << ", expected " << expected;
+                    }
+                    EXPECT_EQ(wrong, 0) << what << ", stage " << stage;
+                }
+                EXPECT_GT(seen[0], 50) << what;
+                EXPECT_GT(seen[1], 50) << what;
+            }
     }
 }
 
