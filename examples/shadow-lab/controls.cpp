@@ -104,6 +104,8 @@ void createLabControls() {
     tlCreateButton(0, rows.next(), "step",
                    [] { lab.stage = nextStage(StencilPasses(lab.passes), lab.stage); });
     tlCreateButton(kSecondColumn, rows.y, "run", [] { lab.stage = kRunning; });
+    tlCreateCheckBox(0, rows.next(), "silhouettes", &lab.silhouettes);
+    tlCreateDisplayInt(kSecondColumn, rows.y, "edges ", &lab.silhouetteEdges);
     // The stage's caption, below everything else: it takes several lines while stepping.
     tlCreateDynamicString(0, rows.next(), panel.caption);
     tlSetTextColor(0, 0, 0);

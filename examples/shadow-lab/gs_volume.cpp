@@ -159,3 +159,21 @@ void drawGsVolume(const GsVolumeProgram &program, const AdjacencyBuffers &buffer
     glBindVertexArray(0);
 #endif
 }
+
+int drawGsSilhouette(const GsVolumeProgram &program, const AdjacencyBuffers &buffers, vec3 light,
+                     float tolerance) {
+    GLuint emitted = 0;
+#ifndef __EMSCRIPTEN__
+    if (!program.program || buffers.indices == 0) return 0;
+    GLuint query = 0;
+    glGenQueries(1, &query);
+    glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+    drawGsVolume(program, buffers, light, tolerance, 0);
+    glEndQuery(GL_PRIMITIVES_GENERATED);
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &emitted);
+    glDeleteQueries(1, &query);
+#else
+    (void)program, (void)buffers, (void)light, (void)tolerance;
+#endif
+    return int(emitted);
+}

@@ -36,6 +36,11 @@ struct AdjacencyBuffers {
 AdjacencyBuffers makeAdjacencyBuffers();
 void uploadAdjacency(AdjacencyBuffers &buffers, const CasterMesh &mesh);
 
+// Draws the silhouette edges with a GsSilhouetteLines program and returns how many it emitted (a
+// GL_PRIMITIVES_GENERATED query, waited for); 0 where there are no geometry shaders.
+int drawGsSilhouette(const GsVolumeProgram &program, const AdjacencyBuffers &buffers, vec3 light,
+                     float tolerance);
+
 // Draws the volume for the light (VolumeParts; ignored for silhouette lines) with the current GL
 // state; the program is left current. The tolerance is lightPlaneTolerance's for this mesh.
 void drawGsVolume(const GsVolumeProgram &program, const AdjacencyBuffers &buffers, vec3 light,

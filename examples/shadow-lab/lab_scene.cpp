@@ -76,6 +76,7 @@ void resetLab() {
     lab.passes = OnePass;
     lab.view = FinalView;
     lab.stage = kRunning;
+    lab.silhouettes = 0;
     lab.builder = CpuBuilder;
     lab.triangleOffset = vec3(0, 0, 0);
     lab.light = kStartLight;

@@ -25,6 +25,8 @@ struct Lab {
     int passes;                 // a StencilPasses (radio buttons)
     int view;                   // a LabView (radio buttons)
     int stage;                  // kRunning, or the stage the frame stops after (step, run)
+    int silhouettes;            // 1: the silhouette edges drawn over the image (check box)
+    int silhouetteEdges;        // how many the last frame drew, shown by the panel
     int builder;                // a VolumeBuilder (radio buttons)
     vec3 triangleOffset;        // where the triangle stands, from the demo's place (presets)
     vec3 light;                 // the point light in room coordinates (sliders)

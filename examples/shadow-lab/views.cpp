@@ -27,6 +27,8 @@ void main(void)
 }
 )";
 
+// Silhouette edges over the image.
+constexpr float kSilhouette[4] = {0.1f, 0.95f, 0.95f, 1};
 // Volume faces in the volumes view: facing the viewer, facing away.
 constexpr float kFrontFace[4] = {0.2f, 0.9f, 0.3f, 0.25f};
 constexpr float kBackFace[4] = {0.9f, 0.2f, 0.9f, 0.25f};
@@ -139,15 +141,15 @@ void drawStage() {
     showStencilCounts();
 }
 
-} // namespace
+// The silhouette edges over whatever the frame shows, none hidden.
+void drawSilhouettesOver() {
+    glDisable(GL_DEPTH_TEST);
+    setLabVolumeColor(kSilhouette[0], kSilhouette[1], kSilhouette[2], kSilhouette[3]);
+    lab.silhouetteEdges = drawBuiltSilhouettes();
+    glEnable(GL_DEPTH_TEST);
+}
 
-const CountLevel kCountScale[kCountLevels] = {
-    {"-1", 255, 0.1f, 0.3f, 0.9f},  {"0", 0, 0.15f, 0.15f, 0.15f}, {"1", 1, 0.9f, 0.8f, 0.2f},
-    {"2", 2, 0.95f, 0.45f, 0.1f},   {"3", 3, 0.85f, 0.1f, 0.1f},   {"4", 4, 0.8f, 0.2f, 0.8f},
-    {"other", 0, 1.0f, 1.0f, 1.0f},
-};
-
-void drawLabView() {
+void drawFrameInView() {
     if (lab.stage != kRunning) {
         drawStage();
         return;
@@ -163,6 +165,19 @@ void drawLabView() {
         drawFinal();
         break;
     }
+}
+
+} // namespace
+
+const CountLevel kCountScale[kCountLevels] = {
+    {"-1", 255, 0.1f, 0.3f, 0.9f},  {"0", 0, 0.15f, 0.15f, 0.15f}, {"1", 1, 0.9f, 0.8f, 0.2f},
+    {"2", 2, 0.95f, 0.45f, 0.1f},   {"3", 3, 0.85f, 0.1f, 0.1f},   {"4", 4, 0.8f, 0.2f, 0.8f},
+    {"other", 0, 1.0f, 1.0f, 1.0f},
+};
+
+void drawLabView() {
+    drawFrameInView();
+    if (lab.silhouettes) drawSilhouettesOver();
 }
 
 void drawCountSwatch(int level, int left, int top, int windowHeight) {

@@ -36,6 +36,7 @@ void startVolumeBuilders() {
     BuilderState &b = lab.builders;
     b.gsFaces = makeGsVolumeProgram(GsVolumeFaces);
     b.gsLines = makeGsVolumeProgram(GsSilhouetteLines);
+    makePositionArrays(3, b.demoEdgesVao, b.demoEdgesBuffer, b.demoEdgesIndices);
     for (int k = 0; k < kCasterKinds; ++k) {
         b.adjacency[k] = makeAdjacencyBuffers();
         uploadAdjacency(b.adjacency[k], lab.meshes[k]);
@@ -62,6 +63,8 @@ void buildLabVolumes() {
             for (int i = 0; i < 3; ++i) corners[i] = VectorAdd(shadVerts[i], lab.triangleOffset);
             b.demoVolume = buildDemoVolume(corners, lab.volumeLight);
             b.hasDemoVolume = true;
+            glBindBuffer(GL_ARRAY_BUFFER, b.demoEdgesBuffer);
+            glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_DYNAMIC_DRAW);
             continue;
         }
         buildShadowVolume(lab.meshes[k], lab.volumeLight, lab.volumes[k]);
@@ -89,7 +92,34 @@ void drawBuiltVolumes(int parts) {
     }
 }
 
+int drawBuiltSilhouettes() {
+    const BuilderState &b = lab.builders;
+    if (lab.builder == GsBuilder) setGsVolumeCamera(b.gsLines, lab.projection, lab.modelview);
+    int edges = 0;
+    for (int k = 0; k < kCasterKinds; ++k) {
+        if (!lab.casterOn[k]) continue;
+        if (lab.builder == GsBuilder) {
+            const vec3 light = lab.volumeLight;
+            edges += drawGsSilhouette(b.gsLines, b.adjacency[k], light,
+                                      lightPlaneTolerance(lab.meshes[k], light));
+        } else if (k == TriangleCaster && b.hasDemoVolume) {
+            constexpr int kTriangleEdges = 3;
+            glUseProgram(lab.volumeProgram.program);
+            glBindVertexArray(b.demoEdgesVao);
+            glDrawArrays(GL_LINE_LOOP, 0, kTriangleEdges);
+            glBindVertexArray(0);
+            edges += kTriangleEdges;
+        } else {
+            glUseProgram(lab.volumeProgram.program);
+            drawVolume(lab.volumeBuffers[k], VolumeSilhouette);
+            edges += lab.volumeBuffers[k].silhouetteIndices / 2;
+        }
+    }
+    return edges;
+}
+
 void setLabVolumeColor(float r, float g, float b, float a) {
     setVolumeColor(lab.volumeProgram, r, g, b, a);
     setGsVolumeColor(lab.builders.gsFaces, r, g, b, a);
+    setGsVolumeColor(lab.builders.gsLines, r, g, b, a);
 }

@@ -21,6 +21,8 @@ struct BuilderState {
     AdjacencyBuffers adjacency[kCasterKinds];
     polykModel demoVolume{}; // the triangle's, while the demo's builder is chosen
     bool hasDemoVolume = false;
+    // The triangle's corners, as lines: the edges the demo's volume extrudes.
+    unsigned int demoEdgesVao = 0, demoEdgesBuffer = 0, demoEdgesIndices = 0;
     int builtBuilder = -1;
     vec3 builtOffset{0, 0, 0}; // the triangle's offset when its mesh was last built
 };
@@ -35,5 +37,8 @@ bool volumesOutOfDate();
 void buildLabVolumes();
 // The given VolumeParts of the casters that are on, each drawn as its builder made it.
 void drawBuiltVolumes(int parts);
+// Draws the silhouette edges each caster's builder extruded as lines (the demo's: all three of
+// the triangle's edges) with the current GL state, and returns their number.
+int drawBuiltSilhouettes();
 // The colour volumes are drawn in, for every builder.
 void setLabVolumeColor(float r, float g, float b, float a);

@@ -4,6 +4,7 @@
 #include "tackle.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -21,10 +22,10 @@ void main(void)
 }
 )";
 
-void drawRange(const VolumeBuffers &buffers, int first, int count) {
+void drawRange(const VolumeBuffers &buffers, int first, int count, GLenum mode = GL_TRIANGLES) {
     if (count <= 0) return;
     glBindVertexArray(buffers.vao);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+    glDrawElements(mode, count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void *>(std::uintptr_t(first) * sizeof(std::uint32_t)));
 }
 
@@ -87,17 +88,27 @@ void uploadVolume(VolumeBuffers &buffers, const ShadowVolume &volume) {
     glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(volume.vertices.size() * sizeof(vec4)),
                  volume.vertices.data(), GL_DYNAMIC_DRAW);
+    // Each side quad a, a far, b far, a, b far, b stands on its edge a -> b.
+    std::vector<std::uint32_t> edges;
+    edges.reserve(volume.sides.size() / 3);
+    for (std::size_t q = 0; q + 5 < volume.sides.size(); q += 6)
+        edges.insert(edges.end(), {volume.sides[q], volume.sides[q + 5]});
     const std::size_t sides = volume.sides.size(), caps = volume.caps.size();
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr((sides + caps) * sizeof(std::uint32_t)),
-                 nullptr, GL_DYNAMIC_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(sides * sizeof(std::uint32_t)),
-                    volume.sides.data());
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sides * sizeof(std::uint32_t)),
-                    GLsizeiptr(caps * sizeof(std::uint32_t)), volume.caps.data());
+    const std::size_t total = sides + caps + edges.size();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(total * sizeof(std::uint32_t)), nullptr,
+                 GL_DYNAMIC_DRAW);
+    std::size_t at = 0;
+    const std::vector<std::uint32_t> *parts[] = {&volume.sides, &volume.caps, &edges};
+    for (const std::vector<std::uint32_t> *part : parts) {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(at * sizeof(std::uint32_t)),
+                        GLsizeiptr(part->size() * sizeof(std::uint32_t)), part->data());
+        at += part->size();
+    }
     glBindVertexArray(0);
     buffers.sideIndices = int(sides);
     buffers.lightCapIndices = int(3 * volume.litFaces);
     buffers.darkCapIndices = int(caps - 3 * volume.litFaces);
+    buffers.silhouetteIndices = int(edges.size());
 }
 
 void drawVolume(const VolumeBuffers &buffers, int parts) {
@@ -105,4 +116,6 @@ void drawVolume(const VolumeBuffers &buffers, int parts) {
     if (parts & VolumeSides) drawRange(buffers, 0, buffers.sideIndices);
     if (parts & VolumeLightCap) drawRange(buffers, lightCap, buffers.lightCapIndices);
     if (parts & VolumeDarkCap) drawRange(buffers, darkCap, buffers.darkCapIndices);
+    if (parts & VolumeSilhouette)
+        drawRange(buffers, darkCap + buffers.darkCapIndices, buffers.silhouetteIndices, GL_LINES);
 }

@@ -451,7 +451,7 @@ float nearestPlane() {
 // The geometry shader's volumes shadow what the CPU's shadow, every caster alone, from outside
 // and from inside the triangle's volume, with both techniques: the same faces cover the same
 // pixels, and only where a volume's face meets a surface may a fragment's depth round the other
-// way (measured: one pixel of a frame).
+// way (measured: one pixel of a frame). It finds as many silhouette edges.
 constexpr long kDepthRoundingPixels = 16;
 
 TEST_F(LabFrameTest, GeometryShaderVolumesShadowAsTheCpuVolumes) {
@@ -476,6 +476,15 @@ TEST_F(LabFrameTest, GeometryShaderVolumesShadowAsTheCpuVolumes) {
                     EXPECT_EQ(shadowMismatches(gs, &judged), 0) << what;
                 }
             }
+            lab.silhouettes = 1;
+            int edges[kVolumeBuilders] = {};
+            for (int builder : {CpuBuilder, GsBuilder}) {
+                lab.builder = builder;
+                drawView(FinalView, DepthFail, OnePass);
+                edges[builder] = lab.silhouetteEdges;
+            }
+            EXPECT_GE(edges[CpuBuilder], 3) << what;
+            EXPECT_EQ(edges[GsBuilder], edges[CpuBuilder]) << what;
         }
 }
 
