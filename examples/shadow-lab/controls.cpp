@@ -4,6 +4,7 @@
 #include "lab_scene.h"
 #include "presets.h"
 #include "stages.h"
+#include "state_link.h"
 #include "views.h"
 
 #include "tiller.h"
@@ -98,7 +99,7 @@ void createLabControls() {
     if (kGeometryShaders)
         tlCreateRadio(0, rows.next(), "closed, geometry shader", &lab.builder, GsBuilder);
     else
-        tlCreateStaticString(0, rows.next(), "no geometry shader in WebGL 2");
+        tlCreateStaticString(0, rows.next(), "no geometry shader in WebGL");
     tlCreateButton(0, rows.next(), "demo: leak", [] { applyPreset(LeakPreset); });
     tlCreateButton(kSecondColumn, rows.y, "false shadow", [] { applyPreset(FalseShadowPreset); });
     tlCreateButton(0, rows.next(), "step",
@@ -106,6 +107,7 @@ void createLabControls() {
     tlCreateButton(kSecondColumn, rows.y, "run", [] { lab.stage = kRunning; });
     tlCreateCheckBox(0, rows.next(), "silhouettes", &lab.silhouettes);
     tlCreateDisplayInt(kSecondColumn, rows.y, "edges ", &lab.silhouetteEdges);
+    tlCreateButton(0, rows.next(), "link to this view", linkToThisView);
     // The stage's caption, below everything else: it takes several lines while stepping.
     tlCreateDynamicString(0, rows.next(), panel.caption);
     tlSetTextColor(0, 0, 0);

@@ -184,10 +184,12 @@ describe('the example pages', () => {
 describe('the shadow-lab page', () => {
   // Points of the lab's panel, clicked in the same order in the native window
   // (web_native_lab_frames reads them from the same file).
-  const {intoTheVolume: kIntoTheVolume, depthPass: kDepthPass, twoPasses: kTwoPasses} =
-      require('./lab_clicks.json');
-  // The frame-time readout's value: a measurement, never the same twice.
-  const kReadout = {left: 92, top: 288, right: 290, bottom: 312};
+  const {intoTheVolume: kIntoTheVolume, depthPass: kDepthPass, twoPasses: kTwoPasses,
+         linkToThisView: kLinkToThisView, state: kState} = require('./lab_clicks.json');
+  // The frame-time readout's value: a measurement, never the same twice; and the builder row the
+  // page writes a note in (no geometry shader in WebGL 2) where the native lab has a radio button.
+  const kReadout = [{left: 92, top: 288, right: 290, bottom: 312},
+                    {left: 10, top: 412, right: 290, bottom: 432}];
   // The whole panel, which shows the chosen options.
   const kPanel = {left: 0, top: 0, right: 292, bottom: 376};
   let lab;
@@ -238,6 +240,30 @@ describe('the shadow-lab page', () => {
     assert.ok(identical.over === 0 && identical.pixels > 0,
               `two passes differ from one pass in ${identical.over} pixels`);
     assert.deepStrictEqual(lab.errors, []);
+  });
+
+  test('a state in the page\'s URL draws the native lab\'s frame for it on the command line; '
+       + '"link to this view" gives an address that draws it again', async () => {
+    const {page, errors} = await pages.openPage(session, `shadow-lab.html?${kState}`);
+    await pages.settle(page);
+    const canvas = await canvasPng(page);
+    const same = await compareWith(canvas, nativeFrame('shadow-lab-state'));
+    assert.ok(sameFrame(same), `state ${kState}: ${describeComparison(same)}`);
+    // The first frame is another: the state did change what is drawn.
+    const first = await compareWith(canvas, nativeFrame('shadow-lab'));
+    assert.ok(!sameFrame(first), 'the state drew the start frame');
+
+    await pages.clickCanvas(page, ...kLinkToThisView);
+    await pages.waitForOutput(page, 'link to this view: http');
+    const link = (await pages.output(page)).match(/link to this view: (\S+)/)[1];
+    assert.strictEqual(page.url(), link, 'the address shown is not the link');
+    const again = await pages.openPage(session, link.slice(link.indexOf('shadow-lab.html')));
+    await pages.settle(again.page);
+    const identical = await frames.compare(await canvasPng(again.page), canvas, 0, 256, kReadout);
+    assert.ok(identical.over === 0, `the link draws ${identical.over} pixels otherwise`);
+    assert.deepStrictEqual([...errors, ...again.errors], []);
+    await again.page.close();
+    await page.close();
   });
 });
 
