@@ -5,7 +5,10 @@
 //   BM_frame/B       a whole final-image frame (depth-fail, one pass) with the light moved a hair
 //                    before each, so the CPU builder rebuilds every frame;
 //   BM_counting/B    the counting alone with the light still: the volume's faces drawn from the
-//                    CPU's buffers, or found and emitted by the geometry shader.
+//                    CPU's buffers, or found and emitted by the geometry shader; depth-fail
+//                    draws the volume twice (sides and dark cap, then the light cap pushed
+//                    back), depth-pass once (sides), so the shader runs over the caster twice
+//                    or once.
 // Every iteration waits for the GL to finish. Repetitions are interleaved at random. The summary
 // gives the times per size, the geometry shader's over the CPU's, and the smallest size from
 // which the geometry shader's frame is the faster. Needs an X display, e.g.
@@ -115,14 +118,14 @@ void BM_frame(benchmark::State &state, int size, VolumeBuilder builder) {
     }
 }
 
-void BM_counting(benchmark::State &state, int size, VolumeBuilder builder) {
+void BM_counting(benchmark::State &state, int size, VolumeBuilder builder, Technique technique) {
     install(size);
     lab.builder = builder;
     drawLabImage(kWidth, kHeight);
     glFinish();
     for (auto _ : state) {
         glClear(GL_STENCIL_BUFFER_BIT);
-        countVolumeFaces(labShadowScene(), DepthFail, OnePass);
+        countVolumeFaces(labShadowScene(), technique, OnePass);
         endStencilCounting();
         glFinish();
     }
@@ -132,6 +135,11 @@ std::string name(const char *kind, const char *builder, int size) {
     return std::string(kind) + "/" + builder + "/" + kSizes[size].name;
 }
 
+std::string countingName(Technique technique, const char *builder, int size) {
+    return name(technique == DepthFail ? "BM_counting/depth-fail" : "BM_counting/depth-pass",
+                builder, size);
+}
+
 double median(const SummaryReporter &reporter, const std::string &benchmark) {
     const BenchTimes *t = reporter.find(benchmark);
     return t ? t->median * 1e3 : 0;
@@ -139,8 +147,9 @@ double median(const SummaryReporter &reporter, const std::string &benchmark) {
 
 void printSummary(const SummaryReporter &reporter) {
     std::printf("\nMedian of %d repetitions, ms (geometry shader / CPU):\n", kRepetitions);
-    std::printf("  %-5s %10s %12s %12s %7s %14s %14s %7s\n", "size", "cpu build", "cpu frame",
-                "gs frame", "gs/cpu", "cpu counting", "gs counting", "gs/cpu");
+    std::printf("  %-5s %10s %10s %10s %7s   counting: %-10s %10s %7s %10s %10s %7s\n", "size",
+                "cpu build", "cpu frame", "gs frame", "gs/cpu", "fail cpu", "fail gs", "gs/cpu",
+                "pass cpu", "pass gs", "gs/cpu");
     const char *wins = nullptr;
     for (int s = kSizeCount - 1; s >= 0; --s) {
         const double cpuFrame = median(reporter, name("BM_frame", "cpu", s));
@@ -150,15 +159,21 @@ void printSummary(const SummaryReporter &reporter) {
         else
             break;
     }
+    const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
     for (int s = 0; s < kSizeCount; ++s) {
         const double build = median(reporter, name("BM_build", "cpu", s));
         const double cpuFrame = median(reporter, name("BM_frame", "cpu", s));
         const double gsFrame = median(reporter, name("BM_frame", "gs", s));
-        const double cpuCount = median(reporter, name("BM_counting", "cpu", s));
-        const double gsCount = median(reporter, name("BM_counting", "gs", s));
-        std::printf("  %-5s %10.2f %12.2f %12.2f %7.2f %14.2f %14.2f %7.2f\n", kSizes[s].name,
-                    build, cpuFrame, gsFrame, cpuFrame > 0 ? gsFrame / cpuFrame : 0, cpuCount,
-                    gsCount, cpuCount > 0 ? gsCount / cpuCount : 0);
+        double counts[kTechniques][2];
+        for (int t = 0; t < kTechniques; ++t)
+            for (int b = 0; b < 2; ++b)
+                counts[t][b] = median(reporter, countingName(Technique(t), kBuilderNames[b], s));
+        std::printf("  %-5s %10.2f %10.2f %10.2f %7.2f             %10.2f %10.2f %7.2f %10.2f "
+                    "%10.2f %7.2f\n",
+                    kSizes[s].name, build, cpuFrame, gsFrame, ratio(gsFrame, cpuFrame),
+                    counts[DepthFail][0], counts[DepthFail][1],
+                    ratio(counts[DepthFail][1], counts[DepthFail][0]), counts[DepthPass][0],
+                    counts[DepthPass][1], ratio(counts[DepthPass][1], counts[DepthPass][0]));
     }
     if (wins)
         std::printf("  the geometry shader's frame is the faster from %s triangles on\n", wins);
@@ -186,7 +201,8 @@ int main(int argc, char **argv) {
         for (const VolumeBuilder builder : {CpuBuilder, GsBuilder}) {
             const char *b = kBuilderNames[builder == GsBuilder];
             add(name("BM_frame", b, s), BM_frame, s, builder);
-            add(name("BM_counting", b, s), BM_counting, s, builder);
+            for (const Technique technique : {DepthFail, DepthPass})
+                add(countingName(technique, b, s), BM_counting, s, builder, technique);
         }
     }
     return runInterleavedBenchmarks(argc, argv, printSummary);
