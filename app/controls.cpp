@@ -21,16 +21,16 @@ void key(unsigned char code, int, int) {
     case WREN_KEY_ESCAPE:
         std::exit(0);
     case WREN_KEY_UP:
-        moveOccluder(&vec3::y, 0.5);
+        moveOccluder(&vec3::y, kOccluderStep);
         break;
     case WREN_KEY_DOWN:
-        moveOccluder(&vec3::y, -0.5);
+        moveOccluder(&vec3::y, -kOccluderStep);
         break;
     case WREN_KEY_LEFT:
-        moveOccluder(&vec3::x, -0.5);
+        moveOccluder(&vec3::x, -kOccluderStep);
         break;
     case WREN_KEY_RIGHT:
-        moveOccluder(&vec3::x, 0.5);
+        moveOccluder(&vec3::x, kOccluderStep);
         break;
     default:
         break;

@@ -123,7 +123,9 @@ void redraw();
 
 // ---- Input callbacks ----
 
-// Arrow keys move the occluder by half a unit, Escape ends the process; every key rebuilds the
+// How far an arrow key moves the occluder.
+constexpr float kOccluderStep = 0.5f;
+// Arrow keys move the occluder by kOccluderStep, Escape ends the process; every key rebuilds the
 // shadow volume and requests a redisplay.
 void key(unsigned char key, int x, int y);
 // Presses of any button go to the widgets; presses and releases request a redisplay.

@@ -55,15 +55,6 @@ void useScene(bool dense) {
     lab.volumeBuffers[TorusCaster] = dense ? denseTorus : labTorus;
 }
 
-// The stencil operation that counts a face: where it passes the depth test (depth-pass) or fails
-// it (depth-fail).
-void setCountingOp(GLenum face, Technique technique, GLenum op) {
-    if (technique == DepthFail)
-        glStencilOpSeparate(face, GL_KEEP, op, GL_KEEP);
-    else
-        glStencilOpSeparate(face, GL_KEEP, GL_KEEP, op);
-}
-
 void countWithControl(Setup setup, Technique technique) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_STENCIL_TEST);

@@ -86,7 +86,9 @@ double signedVolume(const CasterMesh &mesh) {
 
 vec4 outwardPlane(const CasterMesh &mesh, const Face &f) {
     const vec3 a = mesh.positions[f[0]], b = mesh.positions[f[1]], c = mesh.positions[f[2]];
-    const vec3 n = cross(VectorSub(b, a), VectorSub(c, a));
+    vec3 n = cross(VectorSub(b, a), VectorSub(c, a));
+    const float length = Norm(n);
+    n = length > 0 ? ScalarMult(n, 1 / length) : vec3(0, 0, 0);
     return {n.x, n.y, n.z, -dot(n, a)};
 }
 
@@ -156,6 +158,8 @@ CasterMesh makeCasterMesh(const std::string &name, const float *xyz, std::size_t
         for (Face &f : mesh.faces) std::swap(f[1], f[2]);
     mesh.planes.reserve(mesh.faces.size());
     for (const Face &f : mesh.faces) mesh.planes.push_back(outwardPlane(mesh, f));
+    for (const vec3 &p : mesh.positions)
+        mesh.magnitude = std::max({mesh.magnitude, std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)});
     pairEdges(mesh);
 
     if (mesh.openEdges > 0)
@@ -182,4 +186,21 @@ CasterMesh casterFromPolykStream(const std::string &name) {
     CasterMesh mesh = makeCasterMesh(name, source, cornerCount);
     polykDisposeData();
     return mesh;
+}
+
+std::vector<std::uint32_t> adjacencyIndices(const CasterMesh &mesh) {
+    std::vector<std::uint32_t> indices;
+    indices.reserve(6 * mesh.faces.size());
+    for (std::size_t f = 0; f < mesh.faces.size(); ++f) {
+        const Face &face = mesh.faces[f];
+        for (int i = 0; i < 3; ++i) {
+            const std::uint32_t a = face[i], b = face[(i + 1) % 3];
+            std::uint32_t far = face[(i + 2) % 3];
+            if (mesh.neighbours[f][i] != kOpenEdge)
+                for (const std::uint32_t v : mesh.faces[std::size_t(mesh.neighbours[f][i])])
+                    if (v != a && v != b) far = v;
+            indices.insert(indices.end(), {a, far});
+        }
+    }
+    return indices;
 }

@@ -19,7 +19,10 @@ struct CasterMesh {
     std::vector<std::array<std::uint32_t, 3>> faces; // counter-clockwise seen from outside
     // Per face, for edge i (corner i to corner i + 1): the face across it, or kOpenEdge.
     std::vector<std::array<std::int32_t, 3>> neighbours;
-    std::vector<vec4> planes; // per face: outward normal (x, y, z) and offset w, n.p + w = 0
+    // Per face: outward unit normal (x, y, z) and offset w, n.p + w = 0, so that n.p + w is a
+    // point's distance in front of the face (a face without area has n = 0).
+    std::vector<vec4> planes;
+    float magnitude = 0; // the largest absolute coordinate of any position
     std::size_t openEdges = 0;
 };
 
@@ -33,6 +36,11 @@ struct CasterMesh {
 // standard error ("shadow-lab: caster <name> is not closed: ..."); its open edges are kept in
 // openEdges and extruded like silhouette edges, so its shadow volume stays closed.
 CasterMesh makeCasterMesh(const std::string &name, const float *xyz, std::size_t cornerCount);
+
+// The faces as GL_TRIANGLES_ADJACENCY indices, six per face: corner i, then the corner of the
+// face across edge i (corner i to i + 1) that is not on the edge; across an open edge the face's
+// own third corner, so that the face across seems turned away from every light the face sees.
+std::vector<std::uint32_t> adjacencyIndices(const CasterMesh &mesh);
 
 // The same from the triangles of polyk's open stream, which it then releases. Indexed streams are
 // read through their index array.

@@ -25,8 +25,9 @@ const char *casterName(CasterKind kind) {
     return kind >= 0 && kind < kCasterKinds ? names[kind] : "unknown";
 }
 
-void emitCaster(CasterKind kind) {
+void emitCaster(CasterKind kind, vec3 offset) {
     polykBegin(POLYK_TRIANGLES);
+    polykTranslate(offset.x, offset.y, offset.z);
     switch (kind) {
     case TriangleCaster:
         emitTriangle();
@@ -34,6 +35,9 @@ void emitCaster(CasterKind kind) {
     case SphereCaster:
         polykColor(0.3f, 0.8f, 0.4f);
         polykTranslate(20, -20, -390);
+        // polyk's sphere is wound clockwise seen from outside; mirrored, as the demo does with
+        // its own, it shows its outer side to back-face culling.
+        polykScale(1, 1, -1);
         polykSphere(24, 16, 10);
         break;
     case CubeCaster:
@@ -53,7 +57,7 @@ void emitCaster(CasterKind kind) {
     }
 }
 
-CasterMesh makeCaster(CasterKind kind) {
-    emitCaster(kind);
+CasterMesh makeCaster(CasterKind kind, vec3 offset) {
+    emitCaster(kind, offset);
     return casterFromPolykStream(casterName(kind));
 }

@@ -11,9 +11,10 @@ enum CasterKind : int { TriangleCaster, SphereCaster, CubeCaster, TorusCaster, k
 const char *casterName(CasterKind kind);
 
 // Opens a polyk stream (POLYK_TRIANGLES) and adds the caster's triangles in room coordinates,
-// with its normals and colour. The triangle is emitted with both windings (front and back face),
-// which makes it a closed, flat caster that is visible and casts from either side.
-void emitCaster(CasterKind kind);
+// moved by offset from the caster's own place, with its normals and colour. The triangle is emitted
+// with both windings (front and back face), which makes it a closed, flat caster that is visible
+// and casts from either side.
+void emitCaster(CasterKind kind, vec3 offset = vec3(0, 0, 0));
 
 // The caster's welded mesh (emitCaster, then casterFromPolykStream).
-CasterMesh makeCaster(CasterKind kind);
+CasterMesh makeCaster(CasterKind kind, vec3 offset = vec3(0, 0, 0));

@@ -2,12 +2,17 @@
 #include "controls.h"
 
 #include "lab_scene.h"
+#include "presets.h"
+#include "stages.h"
+#include "state_link.h"
 #include "views.h"
 
 #include "tiller.h"
 #include "wren.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -27,6 +32,7 @@ struct PanelState {
     bool orbiting = false;    // a drag that began outside the widgets turns the camera
     int lastX = 0, lastY = 0; // the pointer at the last press or drag event
     int legendFirstRow = 0;   // bottom edge of the legend's first row (createLabControls)
+    char caption[256] = "";   // the stage's caption while stepping (updateLabPanel)
 };
 PanelState panel;
 
@@ -85,9 +91,34 @@ void createLabControls() {
     panel.legendFirstRow = rows.next();
     for (int i = 0; i < kCountLevels; ++i)
         tlCreateStaticString(legendX(i), legendY(i), kCountScale[i].label);
+    rows.y = legendY(kCountLevels - 1);
+
+    tlCreateStaticString(0, rows.next(), "Volume");
+    tlCreateRadio(0, rows.next(), "the demo's", &lab.builder, DemoBuilder);
+    tlCreateRadio(kSecondColumn, rows.y, "closed, CPU", &lab.builder, CpuBuilder);
+    if (kGeometryShaders)
+        tlCreateRadio(0, rows.next(), "closed, geometry shader", &lab.builder, GsBuilder);
+    else
+        tlCreateStaticString(0, rows.next(), "no geometry shader in WebGL");
+    tlCreateButton(0, rows.next(), "demo: leak", [] { applyPreset(LeakPreset); });
+    tlCreateButton(kSecondColumn, rows.y, "false shadow", [] { applyPreset(FalseShadowPreset); });
+    tlCreateButton(0, rows.next(), "step",
+                   [] { lab.stage = nextStage(StencilPasses(lab.passes), lab.stage); });
+    tlCreateButton(kSecondColumn, rows.y, "run", [] { lab.stage = kRunning; });
+    tlCreateCheckBox(0, rows.next(), "silhouettes", &lab.silhouettes);
+    tlCreateDisplayInt(kSecondColumn, rows.y, "edges ", &lab.silhouetteEdges);
+    tlCreateButton(0, rows.next(), "link to this view", linkToThisView);
+    // The stage's caption, below everything else: it takes several lines while stepping.
+    tlCreateDynamicString(0, rows.next(), panel.caption);
     tlSetTextColor(0, 0, 0);
     tlSetFrameColor(0, 0, 0);
     tlSetBackgroundColor(0.7f, 0.7f, 0.7f, 0.7f);
+}
+
+void updateLabPanel() {
+    const std::string caption =
+        stageCaption(Technique(lab.technique), StencilPasses(lab.passes), lab.stage);
+    std::snprintf(panel.caption, sizeof panel.caption, "%s", caption.c_str());
 }
 
 void drawLabLegend(int windowHeight) {

@@ -4,6 +4,8 @@
 
 // Creates the widgets; call once, after startLab.
 void createLabControls();
+// The panel's texts that follow the lab's state (the stage's caption); call before tlDraw.
+void updateLabPanel();
 // The count legend's swatches beside its labels.
 void drawLabLegend(int windowHeight);
 

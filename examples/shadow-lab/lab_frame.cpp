@@ -45,6 +45,7 @@ void drawLabFrame(int width, int height) {
     waitUntilDrawn();
     lab.frameMilliseconds =
         std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    updateLabPanel();
     tlDraw();
     drawLabLegend(height);
 }

@@ -1,6 +1,8 @@
 // The lab's scene: the demo's room and shaders (umbrix_app), the casters and their volumes.
 #include "lab_scene.h"
 
+#include "stages.h"
+
 #include "tackle.h"
 #include "umbrix_app.h"
 #include "wren.h"
@@ -45,10 +47,7 @@ void buildCasters() {
 
 void rebuildVolumes() {
     lab.volumeLight = lab.light;
-    for (int k = 0; k < kCasterKinds; ++k) {
-        buildShadowVolume(lab.meshes[k], lab.light, lab.volumes[k]);
-        uploadVolume(lab.volumeBuffers[k], lab.volumes[k]);
-    }
+    buildLabVolumes();
     glUseProgram(lab.sceneProgram);
     glUniform3fv(glGetUniformLocation(lab.sceneProgram, "lightpos"), 1, &lab.light.x);
     polykDisposeModel(lab.room.light);
@@ -65,6 +64,7 @@ bool startLab(const char *vertexShader, const char *fragmentShader) {
     uploadRoomFloorTexture(lab.sceneProgram);
     buildCasters();
     lab.volumeProgram = makeVolumeProgram();
+    startVolumeBuilders();
     resetLab();
     rebuildVolumes();
     return true;
@@ -75,6 +75,10 @@ void resetLab() {
     lab.technique = DepthFail;
     lab.passes = OnePass;
     lab.view = FinalView;
+    lab.stage = kRunning;
+    lab.silhouettes = 0;
+    lab.builder = CpuBuilder;
+    lab.triangleOffset = vec3(0, 0, 0);
     lab.light = kStartLight;
     lab.camera = kStartCamera;
     lab.frameMilliseconds = 0;
@@ -82,7 +86,7 @@ void resetLab() {
 
 void updateVolumes() {
     const vec3 a = lab.light, b = lab.volumeLight;
-    if (a.x != b.x || a.y != b.y || a.z != b.z) rebuildVolumes();
+    if (a.x != b.x || a.y != b.y || a.z != b.z || volumesOutOfDate()) rebuildVolumes();
 }
 
 mat4 infinitePerspective(float fovyDegrees, float aspect, float near) {
@@ -139,10 +143,7 @@ void drawLabScene(bool lit) {
 }
 
 void drawLabVolumes(int parts) {
-    glUseProgram(lab.volumeProgram.program);
-    for (int k = 0; k < kCasterKinds; ++k) {
-        if (lab.casterOn[k]) drawVolume(lab.volumeBuffers[k], parts);
-    }
+    drawBuiltVolumes(parts);
 }
 
 const ShadowScene &labShadowScene() {

@@ -5,6 +5,7 @@
 
 #include "casters.h"
 #include "techniques.h"
+#include "volume_builders.h"
 #include "volume_gpu.h"
 
 #include "polyk.h"
@@ -24,6 +25,11 @@ struct Lab {
     int technique;              // a Technique (radio buttons)
     int passes;                 // a StencilPasses (radio buttons)
     int view;                   // a LabView (radio buttons)
+    int stage;                  // kRunning, or the stage the frame stops after (step, run)
+    int silhouettes;            // 1: the silhouette edges drawn over the image (check box)
+    int silhouetteEdges;        // how many the last frame drew, shown by the panel
+    int builder;                // a VolumeBuilder (radio buttons)
+    vec3 triangleOffset;        // where the triangle stands, from the demo's place (presets)
     vec3 light;                 // the point light in room coordinates (sliders)
     OrbitCamera camera;         // drag and the distance slider
     float frameMilliseconds;    // the last frame's drawing time, shown by the panel
@@ -37,6 +43,7 @@ struct Lab {
     VolumeBuffers volumeBuffers[kCasterKinds];
     vec3 volumeLight; // where the light stood when the volumes were last built
     VolumeProgram volumeProgram;
+    BuilderState builders;
     mat4 projection, modelview; // set by setLabCamera
 };
 
@@ -52,7 +59,8 @@ bool startLab(const char *vertexShader, const char *fragmentShader);
 // Puts the casters, light, camera, technique and view back to their start values.
 void resetLab();
 
-// Rebuilds every volume and the light marker when the light has moved since the last build.
+// Rebuilds every volume and the light marker when the light has moved since the last build, or
+// the builder or the triangle's place has changed.
 void updateVolumes();
 // Computes the projection (infinite far plane) and the camera for a width x height frame and
 // hands them to both programs.

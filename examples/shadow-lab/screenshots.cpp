@@ -1,11 +1,12 @@
 // shadow-lab-screenshots OUTPUT_DIR
-// Draws the lab in a real window in a few set-ups and saves each frame, panel included, as a PNG:
-// final.png, volumes.png and count.png (the three views from the start position),
-// inside-depth-pass.png and inside-depth-fail.png (the camera inside the triangle's volume) and
-// inside-both.png (those two side by side). Needs an X display.
+// Draws the lab in a real window in the guide's states and saves each picture, panel included, as
+// a PNG in OUTPUT_DIR; a picture of two states shows them side by side. Each state is the text
+// the lab takes on its command line and in its page's URL (lab_state.h), printed with the file
+// name so the guide can link the picture to its live state. Needs an X display.
 #include "controls.h"
 #include "lab_frame.h"
 #include "lab_scene.h"
+#include "lab_state.h"
 
 #include "png_file.h"
 #include "wren.h"
@@ -59,6 +60,42 @@ umbrix::tools::RgbImage sideBySide(const umbrix::tools::RgbImage &a,
     return both;
 }
 
+// The guide's pictures: one state, or two side by side (settings separated by spaces).
+struct Picture {
+    const char *file;
+    const char *states[2];
+};
+const Picture kPictures[] = {
+    {"shadow-lab-count.png", {"view=count", nullptr}},
+    {"shadow-lab-inside.png",
+     {"camera=inside technique=depth-pass", "camera=inside technique=depth-fail"}},
+    {"shadow-lab-leak.png", {"preset=leak", "preset=leak builder=cpu"}},
+    {"shadow-lab-false-shadow.png", {"preset=false-shadow", "preset=false-shadow builder=cpu"}},
+    {"shadow-lab-steps.png",
+     {"technique=depth-pass passes=two stage=2", "technique=depth-fail passes=two stage=2"}},
+    {"shadow-lab-silhouettes.png", {"silhouettes=on", nullptr}},
+};
+
+// The frame in the given state, from the lab's start state.
+bool shootState(const char *state, umbrix::tools::RgbImage &image) {
+    resetLab();
+    const std::string problem = applyLabState(state, ' ');
+    if (!problem.empty()) {
+        std::fprintf(stderr, "shadow-lab-screenshots: %s\n", problem.c_str());
+        return false;
+    }
+    image = shoot();
+    return true;
+}
+
+// The page's query for a state: its settings joined by '&'.
+std::string query(const char *state) {
+    std::string text = state;
+    for (char &c : text)
+        if (c == ' ') c = '&';
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -74,20 +111,17 @@ int main(int argc, char **argv) {
     createLabControls();
 
     bool saved = true;
-    saved &= umbrix::tools::writePng(out + "/final.png", shoot());
-    lab.view = VolumesView;
-    saved &= umbrix::tools::writePng(out + "/volumes.png", shoot());
-    lab.view = CountView;
-    saved &= umbrix::tools::writePng(out + "/count.png", shoot());
-
-    lab.view = FinalView;
-    placeCameraInsideTriangleVolume();
-    lab.technique = DepthPass;
-    const umbrix::tools::RgbImage depthPass = shoot();
-    lab.technique = DepthFail;
-    const umbrix::tools::RgbImage depthFail = shoot();
-    saved &= umbrix::tools::writePng(out + "/inside-depth-pass.png", depthPass);
-    saved &= umbrix::tools::writePng(out + "/inside-depth-fail.png", depthFail);
-    saved &= umbrix::tools::writePng(out + "/inside-both.png", sideBySide(depthPass, depthFail));
+    for (const Picture &picture : kPictures) {
+        umbrix::tools::RgbImage left, right;
+        if (!shootState(picture.states[0], left)) return 1;
+        std::printf("%s: ?%s", picture.file, query(picture.states[0]).c_str());
+        if (picture.states[1]) {
+            if (!shootState(picture.states[1], right)) return 1;
+            left = sideBySide(left, right);
+            std::printf(" and ?%s", query(picture.states[1]).c_str());
+        }
+        std::printf("\n");
+        saved &= umbrix::tools::writePng(out + "/" + picture.file, left);
+    }
     return saved ? 0 : 1;
 }

@@ -2,6 +2,9 @@
 // its edges that do not border another lit face.
 #include "shadow_volume.h"
 
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <unordered_map>
 
 namespace {
@@ -89,6 +92,17 @@ void splitPinchedVertices(const CasterMesh &mesh, ShadowVolume &volume,
 
 } // namespace
 
+float lightPlaneTolerance(const CasterMesh &mesh, vec3 light) {
+    constexpr float kUnitsInTheLastPlace = 16;
+    const float magnitude =
+        std::max({mesh.magnitude, std::fabs(light.x), std::fabs(light.y), std::fabs(light.z)});
+    return kUnitsInTheLastPlace * FLT_EPSILON * magnitude;
+}
+
+bool faceIsLit(const vec4 &plane, vec3 light, float tolerance) {
+    return plane.x * light.x + plane.y * light.y + plane.z * light.z + plane.w > tolerance;
+}
+
 void buildShadowVolume(const CasterMesh &mesh, vec3 light, ShadowVolume &volume) {
     const auto n = static_cast<std::uint32_t>(mesh.positions.size());
     volume.vertices.resize(2 * std::size_t(n));
@@ -101,10 +115,10 @@ void buildShadowVolume(const CasterMesh &mesh, vec3 light, ShadowVolume &volume)
     const std::size_t faceCount = mesh.faces.size();
     std::vector<char> &lit = volume.lit;
     lit.resize(faceCount);
-    const vec4 light4 = {light.x, light.y, light.z, 1};
+    const float tolerance = lightPlaneTolerance(mesh, light);
     std::size_t litCount = 0;
     for (std::size_t f = 0; f < faceCount; ++f) {
-        lit[f] = dot(mesh.planes[f], light4) > 0;
+        lit[f] = faceIsLit(mesh.planes[f], light, tolerance);
         litCount += lit[f];
     }
     volume.litFaces = litCount;

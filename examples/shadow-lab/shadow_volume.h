@@ -27,7 +27,20 @@ struct ShadowVolume {
     std::vector<std::uint8_t> boundaryPasses; // per vertex: extruded edges leaving it (to 255)
 };
 
+// How far in front of a face's plane the light must stand for the face to count as lit:
+// 16 FLT_EPSILON times the largest coordinate among the light and the mesh (16 to 32 units in its
+// last place). Rounding to floats moves a point by up to half a unit in the last place per
+// coordinate, so a light put in a face's plane (by a slider, or from the corners' coordinates)
+// lands a few tenths of such a unit off it, on either side (5e-6 at the lab's magnitudes of 400);
+// the plane's rounding from the corners and its evaluation add a few units more. Lit by such a
+// light, a face's volume sides lie in its own plane and z-fight with it. The tolerance is still
+// tiny, 1e-3 at the room's 520: a face it turns unlit would cast a wedge thinner than that near
+// the face, which no pixel of the lab shows.
+float lightPlaneTolerance(const CasterMesh &mesh, vec3 light);
+// Whether the face's plane puts the light more than the tolerance in front of it.
+bool faceIsLit(const vec4 &plane, vec3 light, float tolerance);
+
 // Fills volume for the light at `light` (same coordinates as the mesh), reusing its storage.
-// A face whose plane holds the light counts as unlit. A light inside a closed caster lights no face
-// and gives an empty volume.
+// A face whose plane holds the light (within lightPlaneTolerance) counts as unlit. A light inside a
+// closed caster lights no face and gives an empty volume.
 void buildShadowVolume(const CasterMesh &mesh, vec3 light, ShadowVolume &volume);

@@ -7,6 +7,8 @@
 
 #include "wren.h"
 
+#include <algorithm>
+
 namespace {
 
 // Depth-fail's push of the light caps away from the viewer: per unit of depth slope, and in units
@@ -16,45 +18,31 @@ constexpr float kLightCapOffsetSlope = 1, kLightCapOffsetUnits = 1;
 // Depth-pass (as the demo): count the volume faces in front of the visible surface, +1 for faces
 // that face the viewer (entering), -1 for faces that face away (leaving). Right as long as the
 // viewer stands outside every volume; the caps are not needed.
-void countDepthPass(const ShadowScene &scene, StencilPasses passes) {
-    if (passes == TwoPasses) {
-        // Front faces that pass the depth test add 1.
-        glCullFace(GL_BACK);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR_WRAP);
-        drawCountedFaces(scene, DepthPass);
-        // Back faces that pass the depth test subtract 1.
-        glCullFace(GL_FRONT);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_DECR_WRAP);
-        drawCountedFaces(scene, DepthPass);
-    } else {
-        // Two-sided stencil: one draw with culling off, each face side with its own operation.
-        glDisable(GL_CULL_FACE);
-        glStencilOpSeparate(GL_FRONT, GL_KEEP, GL_KEEP, GL_INCR_WRAP);
-        glStencilOpSeparate(GL_BACK, GL_KEEP, GL_KEEP, GL_DECR_WRAP);
-        drawCountedFaces(scene, DepthPass);
-    }
-}
-
 // Depth-fail: count the volume faces behind the visible surface instead, +1 for faces that face
 // away from the viewer, -1 for faces that face it. The count no longer depends on where the viewer
 // stands, but every volume must be closed: its light cap, and its dark cap at infinity, which the
 // infinite far plane keeps from being clipped.
-void countDepthFail(const ShadowScene &scene, StencilPasses passes) {
-    if (passes == TwoPasses) {
-        // Back faces that fail the depth test add 1.
-        glCullFace(GL_FRONT);
-        glStencilOp(GL_KEEP, GL_INCR_WRAP, GL_KEEP);
-        drawCountedFaces(scene, DepthFail);
-        // Front faces that fail the depth test subtract 1.
-        glCullFace(GL_BACK);
-        glStencilOp(GL_KEEP, GL_DECR_WRAP, GL_KEEP);
-        drawCountedFaces(scene, DepthFail);
-    } else {
+// In two passes each side is drawn on its own with the other culled; in one pass (two-sided
+// stencil) culling is off and each side has its own operation.
+const CountingPass kDepthPassTwo[] = {{GL_BACK, GL_INCR_WRAP, GL_KEEP},
+                                      {GL_FRONT, GL_KEEP, GL_DECR_WRAP}};
+const CountingPass kDepthPassOne[] = {{GL_NONE, GL_INCR_WRAP, GL_DECR_WRAP}};
+const CountingPass kDepthFailTwo[] = {{GL_FRONT, GL_KEEP, GL_INCR_WRAP},
+                                      {GL_BACK, GL_DECR_WRAP, GL_KEEP}};
+const CountingPass kDepthFailOne[] = {{GL_NONE, GL_DECR_WRAP, GL_INCR_WRAP}};
+
+void runCountingPass(const ShadowScene &scene, Technique technique, const CountingPass &pass) {
+    if (pass.culled == GL_NONE) {
         glDisable(GL_CULL_FACE);
-        glStencilOpSeparate(GL_BACK, GL_KEEP, GL_INCR_WRAP, GL_KEEP);
-        glStencilOpSeparate(GL_FRONT, GL_KEEP, GL_DECR_WRAP, GL_KEEP);
-        drawCountedFaces(scene, DepthFail);
+        setCountingOp(GL_FRONT, technique, pass.frontOp);
+        setCountingOp(GL_BACK, technique, pass.backOp);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(pass.culled);
+        setCountingOp(GL_FRONT_AND_BACK, technique,
+                      pass.culled == GL_BACK ? pass.frontOp : pass.backOp);
     }
+    drawCountedFaces(scene, technique);
 }
 
 } // namespace
@@ -74,23 +62,37 @@ void drawCountedFaces(const ShadowScene &scene, Technique technique) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void countShadowVolumes(const ShadowScene &scene, Technique technique, StencilPasses passes) {
+void countShadowVolumes(const ShadowScene &scene, Technique technique, StencilPasses passes,
+                        int first) {
     // The visible surfaces' depths, no colour.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     scene.drawScene(true);
-    countVolumeFaces(scene, technique, passes);
+    countVolumeFaces(scene, technique, passes, first);
 }
 
-void countVolumeFaces(const ShadowScene &scene, Technique technique, StencilPasses passes) {
+CountingPasses countingPasses(Technique technique, StencilPasses passes) {
+    const bool fail = technique == DepthFail, one = passes == OnePass;
+    if (one) return {fail ? kDepthFailOne : kDepthPassOne, 1};
+    return {fail ? kDepthFailTwo : kDepthPassTwo, 2};
+}
+
+void setCountingOp(unsigned int face, Technique technique, unsigned int op) {
+    if (technique == DepthFail)
+        glStencilOpSeparate(face, GL_KEEP, op, GL_KEEP);
+    else
+        glStencilOpSeparate(face, GL_KEEP, GL_KEEP, op);
+}
+
+void countVolumeFaces(const ShadowScene &scene, Technique technique, StencilPasses passes,
+                      int first) {
     // Volumes only touch the stencil buffer: every fragment is counted, no depth is written.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glEnable(GL_STENCIL_TEST);
     glDepthMask(GL_FALSE);
     glStencilFunc(GL_ALWAYS, 0, 0xff);
-    if (technique == DepthFail)
-        countDepthFail(scene, passes);
-    else
-        countDepthPass(scene, passes);
+    const CountingPasses all = countingPasses(technique, passes);
+    for (int i = 0; i < std::min(first, all.count); ++i)
+        runCountingPass(scene, technique, all.passes[i]);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);

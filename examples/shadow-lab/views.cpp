@@ -1,8 +1,12 @@
 // The three views. Each starts from a cleared frame and ends with the baseline state.
 #include "views.h"
 
+#include "stages.h"
+
 #include "tackle.h"
 #include "wren.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +27,8 @@ void main(void)
 }
 )";
 
+// Silhouette edges over the image.
+constexpr float kSilhouette[4] = {0.1f, 0.95f, 0.95f, 1};
 // Volume faces in the volumes view: facing the viewer, facing away.
 constexpr float kFrontFace[4] = {0.2f, 0.9f, 0.3f, 0.25f};
 constexpr float kBackFace[4] = {0.9f, 0.2f, 0.9f, 0.25f};
@@ -76,10 +82,10 @@ void drawVolumesOver() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glCullFace(GL_FRONT);
-    setVolumeColor(lab.volumeProgram, kBackFace[0], kBackFace[1], kBackFace[2], kBackFace[3]);
+    setLabVolumeColor(kBackFace[0], kBackFace[1], kBackFace[2], kBackFace[3]);
     drawLabVolumes(VolumeSides | VolumeLightCap | VolumeDarkCap);
     glCullFace(GL_BACK);
-    setVolumeColor(lab.volumeProgram, kFrontFace[0], kFrontFace[1], kFrontFace[2], kFrontFace[3]);
+    setLabVolumeColor(kFrontFace[0], kFrontFace[1], kFrontFace[2], kFrontFace[3]);
     drawLabVolumes(VolumeSides | VolumeLightCap | VolumeDarkCap);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -88,8 +94,7 @@ void drawVolumesOver() {
 // The count read back without reading the stencil buffer: one full-window pass per level, each
 // drawn only where the stored count equals the level's (the last level: where no other did),
 // blended over the unlit scene so that the surfaces stay recognisable.
-void drawCounts() {
-    countShadowVolumes(labShadowScene(), Technique(lab.technique), StencilPasses(lab.passes));
+void showStencilCounts() {
     endStencilCounting();
     glDepthFunc(GL_LEQUAL);
     drawLabScene(false);
@@ -100,31 +105,55 @@ void drawCounts() {
     glBlendColor(0, 0, 0, kCountOpacity);
     glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
     // Each pass zeroes the counts it shows, so the last pass finds exactly the pixels no other
-    // level claimed.
-    for (int i = 0; i < kCountLevels; ++i) {
-        const CountLevel &level = kCountScale[i];
-        if (i < kCountLevels - 1)
-            glStencilFunc(GL_EQUAL, level.stencil, 0xff);
-        else
-            glStencilFunc(GL_NOTEQUAL, 0, 0xff);
+    // level claimed. Level 0 goes first: a later pass's zeroes must not meet a 0 pass still to
+    // come.
+    const auto show = [](const CountLevel &level, GLenum test) {
+        glStencilFunc(test, level.stencil, 0xff);
         glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
         fillWindow(level);
-    }
+    };
+    for (int i = 0; i < kCountLevels - 1; ++i)
+        if (kCountScale[i].stencil == 0) show(kCountScale[i], GL_EQUAL);
+    for (int i = 0; i < kCountLevels - 1; ++i)
+        if (kCountScale[i].stencil != 0) show(kCountScale[i], GL_EQUAL);
+    show(kCountScale[kCountLevels - 1], GL_NOTEQUAL);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_STENCIL_TEST);
 }
 
-} // namespace
+void drawCounts() {
+    countShadowVolumes(labShadowScene(), Technique(lab.technique), StencilPasses(lab.passes));
+    showStencilCounts();
+}
 
-const CountLevel kCountScale[kCountLevels] = {
-    {"-1", 255, 0.1f, 0.3f, 0.9f},  {"0", 0, 0.15f, 0.15f, 0.15f}, {"1", 1, 0.9f, 0.8f, 0.2f},
-    {"2", 2, 0.95f, 0.45f, 0.1f},   {"3", 3, 0.85f, 0.1f, 0.1f},   {"4", 4, 0.8f, 0.2f, 0.8f},
-    {"other", 0, 1.0f, 1.0f, 1.0f},
-};
+// The frame stopped after lab.stage: the counts as they stand, or the final image after shading.
+void drawStage() {
+    const StencilPasses passes = StencilPasses(lab.passes);
+    const int stage = std::min(lab.stage, stageCount(passes) - 1);
+    if (isShadingStage(passes, stage)) {
+        drawFinal();
+        return;
+    }
+    // Stage 0 fills the depths and counts nothing; stage i has run i counting passes.
+    countShadowVolumes(labShadowScene(), Technique(lab.technique), passes, stage);
+    showStencilCounts();
+}
 
-void drawLabView() {
+// The silhouette edges over whatever the frame shows, none hidden.
+void drawSilhouettesOver() {
+    glDisable(GL_DEPTH_TEST);
+    setLabVolumeColor(kSilhouette[0], kSilhouette[1], kSilhouette[2], kSilhouette[3]);
+    lab.silhouetteEdges = drawBuiltSilhouettes();
+    glEnable(GL_DEPTH_TEST);
+}
+
+void drawFrameInView() {
+    if (lab.stage != kRunning) {
+        drawStage();
+        return;
+    }
     switch (lab.view) {
     case VolumesView:
         drawVolumesOver();
@@ -136,6 +165,19 @@ void drawLabView() {
         drawFinal();
         break;
     }
+}
+
+} // namespace
+
+const CountLevel kCountScale[kCountLevels] = {
+    {"-1", 255, 0.1f, 0.3f, 0.9f},  {"0", 0, 0.15f, 0.15f, 0.15f}, {"1", 1, 0.9f, 0.8f, 0.2f},
+    {"2", 2, 0.95f, 0.45f, 0.1f},   {"3", 3, 0.85f, 0.1f, 0.1f},   {"4", 4, 0.8f, 0.2f, 0.8f},
+    {"other", 0, 1.0f, 1.0f, 1.0f},
+};
+
+void drawLabView() {
+    drawFrameInView();
+    if (lab.silhouettes) drawSilhouettesOver();
 }
 
 void drawCountSwatch(int level, int left, int top, int windowHeight) {

@@ -7,7 +7,9 @@
 // other value (counts above the scale, and negative counts other than -1).
 struct CountLevel {
     const char *label;
-    int stencil; // the stored value the entry shows (-1 is stored as 255); unused by the last entry
+    // The stored value the entry shows (-1 is stored as 255); the last entry's is 0, and it shows
+    // what differs from it once the other entries' pixels are cleared.
+    int stencil;
     float r, g, b;
 };
 constexpr int kCountLevels = 7;
@@ -15,7 +17,8 @@ constexpr int kCountLevels = 7;
 constexpr float kCountOpacity = 0.75f;
 extern const CountLevel kCountScale[kCountLevels];
 
-// With the camera set (setLabCamera) and a cleared frame: draws one frame in lab.view.
+// With the camera set (setLabCamera) and a cleared frame: draws one frame in lab.view, or, while
+// stepping (lab.stage), the frame stopped after that stage.
 void drawLabView();
 
 // The swatch of count level `level` with its top-left corner at (left, top), window pixels from

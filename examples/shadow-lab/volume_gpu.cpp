@@ -4,6 +4,7 @@
 #include "tackle.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -21,7 +22,16 @@ void main(void)
 }
 )";
 
-const char *kVolumeFragment = R"(#version 150
+void drawRange(const VolumeBuffers &buffers, int first, int count, GLenum mode = GL_TRIANGLES) {
+    if (count <= 0) return;
+    glBindVertexArray(buffers.vao);
+    glDrawElements(mode, count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void *>(std::uintptr_t(first) * sizeof(std::uint32_t)));
+}
+
+} // namespace
+
+const char *const kVolumeFragment = R"(#version 150
 uniform vec4 color;
 out vec4 outColor;
 void main(void)
@@ -30,23 +40,25 @@ void main(void)
 }
 )";
 
-constexpr GLuint kPositionLocation = 0;
-
-void drawRange(const VolumeBuffers &buffers, int first, int count) {
-    if (count <= 0) return;
-    glBindVertexArray(buffers.vao);
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void *>(std::uintptr_t(first) * sizeof(std::uint32_t)));
+void makePositionArrays(int components, unsigned int &vao, unsigned int &vertexBuffer,
+                        unsigned int &indexBuffer) {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glVertexAttribPointer(kVolumePositionLocation, components, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnableVertexAttribArray(kVolumePositionLocation);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBindVertexArray(0);
 }
-
-} // namespace
 
 VolumeProgram makeVolumeProgram() {
     VolumeProgram p;
     p.program = compileShaders(kVolumeVertex, kVolumeFragment, nullptr, nullptr, nullptr,
                                "shadow-lab volume.vert", "shadow-lab volume.frag", nullptr, nullptr,
                                nullptr);
-    glBindAttribLocation(p.program, kPositionLocation, "in_Position");
+    glBindAttribLocation(p.program, kVolumePositionLocation, "in_Position");
     glLinkProgram(p.program);
     p.projection = glGetUniformLocation(p.program, "projectionMatrix");
     p.modelview = glGetUniformLocation(p.program, "modelviewMatrix");
@@ -67,15 +79,7 @@ void setVolumeColor(const VolumeProgram &program, float r, float g, float b, flo
 
 VolumeBuffers makeVolumeBuffers() {
     VolumeBuffers b;
-    glGenVertexArrays(1, &b.vao);
-    glGenBuffers(1, &b.vertexBuffer);
-    glGenBuffers(1, &b.indexBuffer);
-    glBindVertexArray(b.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, b.vertexBuffer);
-    glVertexAttribPointer(kPositionLocation, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glEnableVertexAttribArray(kPositionLocation);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.indexBuffer);
-    glBindVertexArray(0);
+    makePositionArrays(4, b.vao, b.vertexBuffer, b.indexBuffer);
     return b;
 }
 
@@ -84,17 +88,27 @@ void uploadVolume(VolumeBuffers &buffers, const ShadowVolume &volume) {
     glBindBuffer(GL_ARRAY_BUFFER, buffers.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(volume.vertices.size() * sizeof(vec4)),
                  volume.vertices.data(), GL_DYNAMIC_DRAW);
+    // Each side quad a, a far, b far, a, b far, b stands on its edge a -> b.
+    std::vector<std::uint32_t> edges;
+    edges.reserve(volume.sides.size() / 3);
+    for (std::size_t q = 0; q + 5 < volume.sides.size(); q += 6)
+        edges.insert(edges.end(), {volume.sides[q], volume.sides[q + 5]});
     const std::size_t sides = volume.sides.size(), caps = volume.caps.size();
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr((sides + caps) * sizeof(std::uint32_t)),
-                 nullptr, GL_DYNAMIC_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(sides * sizeof(std::uint32_t)),
-                    volume.sides.data());
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(sides * sizeof(std::uint32_t)),
-                    GLsizeiptr(caps * sizeof(std::uint32_t)), volume.caps.data());
+    const std::size_t total = sides + caps + edges.size();
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(total * sizeof(std::uint32_t)), nullptr,
+                 GL_DYNAMIC_DRAW);
+    std::size_t at = 0;
+    const std::vector<std::uint32_t> *parts[] = {&volume.sides, &volume.caps, &edges};
+    for (const std::vector<std::uint32_t> *part : parts) {
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(at * sizeof(std::uint32_t)),
+                        GLsizeiptr(part->size() * sizeof(std::uint32_t)), part->data());
+        at += part->size();
+    }
     glBindVertexArray(0);
     buffers.sideIndices = int(sides);
     buffers.lightCapIndices = int(3 * volume.litFaces);
     buffers.darkCapIndices = int(caps - 3 * volume.litFaces);
+    buffers.silhouetteIndices = int(edges.size());
 }
 
 void drawVolume(const VolumeBuffers &buffers, int parts) {
@@ -102,4 +116,6 @@ void drawVolume(const VolumeBuffers &buffers, int parts) {
     if (parts & VolumeSides) drawRange(buffers, 0, buffers.sideIndices);
     if (parts & VolumeLightCap) drawRange(buffers, lightCap, buffers.lightCapIndices);
     if (parts & VolumeDarkCap) drawRange(buffers, darkCap, buffers.darkCapIndices);
+    if (parts & VolumeSilhouette)
+        drawRange(buffers, darkCap + buffers.darkCapIndices, buffers.silhouetteIndices, GL_LINES);
 }

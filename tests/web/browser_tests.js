@@ -36,8 +36,11 @@ const kModes = [
 ];
 const kButtonX = 28;
 
-// The shadow lab's frame-time readout: a measurement, never the same twice.
-const kLabReadout = {left: 92, top: 288, right: 290, bottom: 312};
+// What the shadow lab's page may show otherwise than the native lab: the frame-time readout (a
+// measurement, never the same twice) and the builder row, where the page writes a note (no
+// geometry shader in WebGL 2) in place of a radio button.
+const kLabReadout = [{left: 92, top: 288, right: 290, bottom: 312},
+                     {left: 10, top: 412, right: 290, bottom: 432}];
 
 let session, frames;
 
@@ -202,8 +205,8 @@ describe('the example pages', () => {
 describe('the shadow-lab page', () => {
   // Points of the lab's panel, clicked in the same order in the native window
   // (web_native_lab_frames reads them from the same file).
-  const {intoTheVolume: kIntoTheVolume, depthPass: kDepthPass, twoPasses: kTwoPasses} =
-      require('./lab_clicks.json');
+  const {intoTheVolume: kIntoTheVolume, depthPass: kDepthPass, twoPasses: kTwoPasses,
+         linkToThisView: kLinkToThisView, state: kState} = require('./lab_clicks.json');
   // The whole panel, which shows the chosen options.
   const kPanel = {left: 0, top: 0, right: 292, bottom: 376};
   let lab;
@@ -254,6 +257,30 @@ describe('the shadow-lab page', () => {
     assert.ok(identical.over === 0 && identical.pixels > 0,
               `two passes differ from one pass in ${identical.over} pixels`);
     assert.deepStrictEqual(lab.errors, []);
+  });
+
+  test('a state in the page\'s URL draws the native lab\'s frame for it on the command line; '
+       + '"link to this view" gives an address that draws it again', async () => {
+    const {page, errors} = await pages.openPage(session, `shadow-lab.html?${kState}`);
+    await pages.settle(page);
+    const canvas = await canvasPng(page);
+    const same = await compareWith(canvas, nativeFrame('shadow-lab-state'));
+    assert.ok(sameFrame(same), `state ${kState}: ${describeComparison(same)}`);
+    // The first frame is another: the state did change what is drawn.
+    const first = await compareWith(canvas, nativeFrame('shadow-lab'));
+    assert.ok(!sameFrame(first), 'the state drew the start frame');
+
+    await pages.clickCanvas(page, ...kLinkToThisView);
+    await pages.waitForOutput(page, 'link to this view: http');
+    const link = (await pages.output(page)).match(/link to this view: (\S+)/)[1];
+    assert.strictEqual(page.url(), link, 'the address shown is not the link');
+    const again = await pages.openPage(session, link.slice(link.indexOf('shadow-lab.html')));
+    await pages.settle(again.page);
+    const identical = await frames.compare(await canvasPng(again.page), canvas, 0, 256, kLabReadout);
+    assert.ok(identical.over === 0, `the link draws ${identical.over} pixels otherwise`);
+    assert.deepStrictEqual([...errors, ...again.errors], []);
+    await again.page.close();
+    await page.close();
   });
 });
 

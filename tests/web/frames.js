@@ -29,7 +29,7 @@ async function openFrameReader(browser) {
     // meanDifference, over: pixels with a channel differing by more than threshold, offEdge:
     // those of them not near an edge of the reference (no channel varies by more than
     // edgeContrast within two pixels of them)}. Pixels inside `ignored` ({left, top, right,
-    // bottom}, right and bottom excluded) are left out of every figure.
+    // bottom}, right and bottom excluded, or a list of such) are left out of every figure.
     compare: (png, reference, threshold, edgeContrast = 256, ignored = null) => page.evaluate(
         async (dataA, dataB, limit, contrast, skip) => {
           const [first, second] = [await decodePng(dataA), await decodePng(dataB)];
@@ -37,8 +37,9 @@ async function openFrameReader(browser) {
           const result = {sameSize: first.width === width && first.height === height,
                           pixels: 0, maxDifference: 0, meanDifference: 0, over: 0, offEdge: 0};
           if (!result.sameSize) return result;
-          const skipped = (x, y) => skip !== null && x >= skip.left && x < skip.right &&
-              y >= skip.top && y < skip.bottom;
+          const skips = skip === null ? [] : [].concat(skip);
+          const skipped = (x, y) => skips.some((r) => x >= r.left && x < r.right &&
+                                                      y >= r.top && y < r.bottom);
           const radius = 2; // a multisampled edge blurs over two pixels
           const onEdge = (x, y) => {
             for (let c = 0; c < 3; ++c) {

@@ -1,14 +1,17 @@
-// native_window_shot PROGRAM TITLE OUTPUT_PNG [X Y CLICKED_PNG]...
-// Starts a program on the current X display, waits for its window with that title, saves the
-// window's first frame as a PNG, then for each X Y CLICKED_PNG clicks the window at (X, Y) (view
-// pixels from its top-left corner) and saves the frame that the click leads to; then closes the
-// window. The native reference for a web page and for the same clicks on it.
+// native_window_shot PROGRAM TITLE OUTPUT_PNG [X Y CLICKED_PNG]... [-- ARGUMENT...]
+// Starts a program (with the arguments after --) on the current X display, waits for its window
+// with that title, saves the window's first frame as a PNG, then for each X Y CLICKED_PNG clicks
+// the window at (X, Y) (view pixels from its top-left corner) and saves the frame that the click
+// leads to; then closes the window. The native reference for a web page and for the same clicks on
+// it.
 #include "child_process.h"
 #include "png_file.h"
 #include "x_driver.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 using namespace umbrix::tools;
 
@@ -33,8 +36,17 @@ bool save(const RgbImage &frame, const char *path) {
 } // namespace
 
 int main(int argc, char **argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--") {
+            arguments.assign(argv + i + 1, argv + argc);
+            argc = i;
+            break;
+        }
     if (argc < 4 || (argc - 4) % 3 != 0) {
-        std::fprintf(stderr, "usage: %s PROGRAM TITLE OUTPUT_PNG [X Y CLICKED_PNG]...\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s PROGRAM TITLE OUTPUT_PNG [X Y CLICKED_PNG]... [-- ARGUMENT...]\n",
+                     argv[0]);
         return 2;
     }
     for (int i = 4; i < argc; i += 3) {
@@ -50,7 +62,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "native_window_shot: %s\n", driver.error().c_str());
         return 1;
     }
-    ChildProcess program(argv[1], {});
+    ChildProcess program(argv[1], arguments);
     if (!program.started()) {
         std::fprintf(stderr, "native_window_shot: could not start %s\n", argv[1]);
         return 1;
