@@ -4,30 +4,41 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
 constexpr int kStageCount = 5; // vertex, fragment, geometry, tess control, tess evaluation
 
+// No shader source comes near this size; reading a larger file stops here.
+constexpr std::size_t kMaxShaderMiB = 16;
+constexpr std::size_t kMaxShaderBytes = kMaxShaderMiB << 20;
+
 // Reads one stage's file; reports it unless it is an optional stage that was not asked for. A
-// file holding a NUL byte would compile only up to it: it is reported and treated as unreadable.
+// file holding a NUL byte would compile only up to it, and one larger than any shader is no
+// shader: reading stops at either, which is reported, and the file counts as unreadable.
 char *readStage(const char *fileName, bool required) {
     if (!fileName) {
         if (required) std::fprintf(stderr, "No vertex shader file name given.\n");
         return nullptr;
     }
-    const tackle_detail::FileText file = tackle_detail::readWholeFile(fileName);
-    if (!file.text) {
+    using tackle_detail::ReadEnd;
+    const tackle_detail::FileText file =
+        tackle_detail::readWholeFile(fileName, {kMaxShaderBytes, true});
+    switch (file.end) {
+    case ReadEnd::endOfFile:
+        break;
+    case ReadEnd::unreadable:
         std::fprintf(stderr, "Failed to read %s from disk.\n", fileName);
-        return nullptr;
-    }
-    const void *nul = std::memchr(file.text, '\0', file.length);
-    if (nul) {
+        break;
+    case ReadEnd::nulByte:
         std::fprintf(stderr, "%s holds a NUL byte at offset %zu; it is not compiled.\n", fileName,
-                     static_cast<std::size_t>(static_cast<const char *>(nul) - file.text));
-        std::free(file.text);
-        return nullptr;
+                     file.length);
+        break;
+    case ReadEnd::tooLong:
+        std::fprintf(stderr,
+                     "%s is larger than %zu MiB, more than any shader needs; it is not compiled.\n",
+                     fileName, kMaxShaderMiB);
+        break;
     }
     return file.text;
 }

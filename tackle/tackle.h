@@ -23,6 +23,8 @@ char *readFile(const char *file);
 // that cannot be read is reported and its stage left out. Null names stand for absent stages.
 // A file holding a NUL byte counts as unreadable, reported as "<file> holds a NUL byte at offset
 // <n>; it is not compiled." (n counts bytes from 0), instead of compiling what precedes it.
+// Reading stops there, or after 16 MiB (more than any shader needs), reported as "<file> is
+// larger than 16 MiB, more than any shader needs; it is not compiled.", whichever comes first.
 // "Failed to read <name> from disk." is printed on standard error for a file that cannot be read
 // ("No vertex shader file name given." for a null vertex name).
 GLuint loadShaders(const char *vertFileName, const char *fragFileName);
