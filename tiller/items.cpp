@@ -103,7 +103,7 @@ using namespace tiller;
 
 int tlCreateItem(int x, int y) {
     if (x < 0) x = toolkit.lastxloc;
-    if (y < 0) y = toolkit.lastyloc + toolkit.gSpacing;
+    if (y < 0) y = plus(toolkit.lastyloc, toolkit.gSpacing);
     toolkit.lastxloc = x;
     toolkit.lastyloc = y;
 

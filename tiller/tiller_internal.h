@@ -4,7 +4,23 @@
 #include "tiller.h"
 #include "tiller_state.h"
 
+#include <climits>
+
 namespace tiller {
+
+// Positions, sizes and offsets are the caller's ints, unchecked: sums of them are taken in 64 bits
+// and saturate at the int limits instead of overflowing.
+inline int saturated(long long value) {
+    return value < INT_MIN ? INT_MIN : value > INT_MAX ? INT_MAX : static_cast<int>(value);
+}
+inline int plus(int a, long long b) {
+    return saturated(a + b);
+}
+// A pixel position computed in floating point, truncated, saturating the same way (NaN gives 0).
+inline int truncated(double value) {
+    if (!(value == value)) return 0;
+    return value <= INT_MIN ? INT_MIN : value >= INT_MAX ? INT_MAX : static_cast<int>(value);
+}
 
 // The record at index, or null when index is outside the table.
 Item *itemAt(int index);
@@ -29,7 +45,7 @@ constexpr int kBarPixelsPerCharacter = 10;
 
 // The clickable width of such a bar: its characters and its two end cells.
 inline int barWidth(int characters) {
-    return characters * kBarPixelsPerCharacter + 16;
+    return saturated(1ll * characters * kBarPixelsPerCharacter + 16);
 }
 
 // One line of a text: its first character and its length (no terminator).

@@ -1,6 +1,8 @@
 // Drawing in a real window: GL state kept, widget pixels where they belong, the panel, texts.
+#include "every_kind.h"
 #include "gl_window.h"
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -316,5 +318,22 @@ TEST_F(DrawingTest, EmptyLabelsKeepButtonAndMenuBarWidths) {
     for (int y : {60 + 2, 76 + 2}) {
         EXPECT_TRUE(looksLike(pixelAt(20 + 54, 20 + y), kGrey, kGrey, kGrey)) << y;
         EXPECT_TRUE(looksLike(pixelAt(20 + 56, 20 + y), 0, 0, 0)) << y;
+    }
+}
+
+TEST_F(DrawingTest, WidgetsAtTheIntLimitsDrawWithoutOverflow) {
+    for (int x : tiller_test::kExtremes) {
+        for (int y : tiller_test::kExtremes) {
+            SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+            resetWidgets();
+            tlSetBackgroundColor(1, 1, 1, 0.5f); // the panel is measured and drawn too
+            tlSetBackgroundBorder(INT_MAX);
+            tiller_test::createEveryKind(x, y, 64);
+            for (int offset : {INT_MIN, 0, INT_MAX}) {
+                tlSetPosition(offset, offset);
+                tlDraw();
+            }
+            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        }
     }
 }
