@@ -16,9 +16,7 @@ void BM_CreateWidgets(benchmark::State &state) {
         tiller::resetWidgets();
         state.ResumeTiming();
     }
-    state.counters["ns per widget"] = benchmark::Counter(
-        static_cast<double>(widgets) * 1e-9,
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetItemsProcessed(state.iterations() * widgets);
 }
 BENCHMARK(BM_CreateWidgets)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
@@ -33,6 +31,7 @@ void BM_RefillRemovedWidgets(benchmark::State &state) {
         state.ResumeTiming();
         for (int i = 0; i < widgets; i += 2) tlCreateRadio(-1, -1, "radio", &value, i);
     }
+    state.SetItemsProcessed(state.iterations() * (widgets / 2));
     tiller::resetWidgets();
 }
 BENCHMARK(BM_RefillRemovedWidgets)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond);
