@@ -12,6 +12,8 @@ else()
     target_link_libraries(umbrix_gl INTERFACE OpenGL::GL)
 endif()
 target_compile_definitions(umbrix_gl INTERFACE GL_GLEXT_PROTOTYPES)
+# The libraries' check for a current context (gl/gl_context.h), for their own sources only.
+target_include_directories(umbrix_gl INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/gl>)
 set_target_properties(umbrix_gl PROPERTIES EXPORT_NAME gl)
 add_library(Umbrix::gl ALIAS umbrix_gl)
 install(TARGETS umbrix_gl EXPORT UmbrixTargets)

@@ -1,6 +1,7 @@
 // Bicubic Bezier patches: evaluation with normals from the surface derivatives, tessellation of
 // a patch into the open stream, and a de-duplicated model from a range of patches.
 #include "polyk.h"
+#include "context_watch.h"
 #include "stream_state.h"
 
 #include <cmath>
@@ -157,6 +158,7 @@ void polykBuildBezier(vec3 *points, int *patchIndices, float step) {
 }
 
 polykModel polykBuildBezierPatchModel(vec3 *points, int *indices, int first, int last, float step) {
+    if (!polyk_detail::contextAllows("polykBuildBezierPatchModel")) return {};
     polykBegin(POLYK_TRIANGLES);
     polykNormal(0, 0, 1);
     for (int p = first; p < last; ++p) polykBuildBezier(points, indices + 16 * p, step);

@@ -4,7 +4,10 @@
 // triangle list into an OpenGL vertex-array model, optionally with identical vertices merged.
 // Ready-made shapes and bicubic Bezier patches add vertices through the same calls.
 //
-// All state is module-wide and single-threaded; model calls need a current GL 3.2 context.
+// All state is module-wide and single-threaded; model calls need a current GL 3.2 context. Without
+// one (called before the window exists) they do nothing and give empty models (all names 0,
+// count 0; a build still uses up the stream); the first such call prints "polyk: <call>: no GL
+// context: create the window first" on standard error, naming itself, and later ones are quiet.
 // Nothing returns a status: growth of the stream or the matrix stack is reported on standard
 // output ("realloc to %d vertices", "realloc to %d matrices"); the one fatal error, a failed
 // growth, prints "fatal error, could not realloc!" (for a Bezier step too fine, a line naming the

@@ -1,5 +1,6 @@
 // Reading shader files and building a program from them.
 #include "tackle.h"
+#include "context_watch.h"
 #include "file_text.h"
 
 #include <cstdio>
@@ -45,16 +46,10 @@ char *readStage(const char *fileName, bool required) {
 
 } // namespace
 
-GLuint loadShaders(const char *vertFileName, const char *fragFileName) {
-    return loadShadersGT(vertFileName, fragFileName, nullptr, nullptr, nullptr);
-}
+namespace {
 
-GLuint loadShadersG(const char *vertFileName, const char *fragFileName, const char *geomFileName) {
-    return loadShadersGT(vertFileName, fragFileName, geomFileName, nullptr, nullptr);
-}
-
-GLuint loadShadersGT(const char *vertFileName, const char *fragFileName, const char *geomFileName,
-                     const char *tcFileName, const char *teFileName) {
+GLuint loadStages(const char *vertFileName, const char *fragFileName, const char *geomFileName,
+                  const char *tcFileName, const char *teFileName) {
     const char *names[kStageCount] = {vertFileName, fragFileName, geomFileName, tcFileName,
                                       teFileName};
     char *texts[kStageCount];
@@ -67,4 +62,22 @@ GLuint loadShadersGT(const char *vertFileName, const char *fragFileName, const c
                                  names[1], names[2], names[3], names[4]);
     for (char *text : texts) std::free(text);
     return program;
+}
+
+} // namespace
+
+GLuint loadShaders(const char *vertFileName, const char *fragFileName) {
+    if (!tackle_detail::contextAllows("loadShaders")) return 0;
+    return loadStages(vertFileName, fragFileName, nullptr, nullptr, nullptr);
+}
+
+GLuint loadShadersG(const char *vertFileName, const char *fragFileName, const char *geomFileName) {
+    if (!tackle_detail::contextAllows("loadShadersG")) return 0;
+    return loadStages(vertFileName, fragFileName, geomFileName, nullptr, nullptr);
+}
+
+GLuint loadShadersGT(const char *vertFileName, const char *fragFileName, const char *geomFileName,
+                     const char *tcFileName, const char *teFileName) {
+    if (!tackle_detail::contextAllows("loadShadersGT")) return 0;
+    return loadStages(vertFileName, fragFileName, geomFileName, tcFileName, teFileName);
 }

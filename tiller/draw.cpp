@@ -1,5 +1,6 @@
 // tlDraw: the panel and every widget over the current frame, with the caller's GL state kept.
 #include "tiller_gl.h"
+#include "context_watch.h"
 #include "tiller_internal.h"
 #include "wren.h"
 
@@ -87,6 +88,7 @@ void prepareGlyphProgram(int width, int height) {
 using namespace tiller;
 
 void tlDraw() {
+    if (!tiller::contextAllows("tlDraw")) return; // the first draw with a context builds it all
     SavedState saved = saveState();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -15,7 +15,11 @@
 // functions a widget points to belong to the application and must outlive the widget. Nothing is
 // thread-safe: call everything from the thread that owns the GL context. Running out of memory
 // while creating a widget prints a line starting "tiller: out of memory" on standard error and
-// aborts; nothing else is printed.
+// aborts. Without a current GL context (called before the window exists) tlDraw, the font loads,
+// initVAO and tfCompileShaders (which then returns 0) do nothing, so the first draw with a
+// context still builds everything; the first such call prints "tiller: <call>: no GL context:
+// create the window first" on standard error, naming itself, and later ones are quiet. Nothing
+// else is printed.
 #pragma once
 
 // What a widget is; the value of Item::kind.

@@ -131,12 +131,16 @@ TEST_F(ShaderLoading, MissingOptionalStagesAreReportedInStageOrderAndLeftOut) {
 
 TEST_F(ShaderLoading, CompileErrorPrintsLogsUnderFileHeadersAndStillReturnsTheProgram) {
     const std::string broken = dir.write("broken.vert", tackle_test::kBrokenVert);
+    const GLuint before = loadShaders(vert.c_str(), frag.c_str());
     OutputCapture capture;
     GLuint program = loadShaders(broken.c_str(), frag.c_str());
     capture.stop();
     ASSERT_NE(program, 0u);
     EXPECT_EQ(programParameter(program, GL_LINK_STATUS), GL_FALSE);
     EXPECT_EQ(capture.out(), "");
+    // As the documentation says: an unlinked program cannot be current.
+    EXPECT_EQ(currentProgram(), GLint(before)) << "the program current before stays current";
+    EXPECT_EQ(glGetError(), GLenum(GL_INVALID_OPERATION));
 
     const std::string &err = capture.err();
     const std::string shaderHeader = "[From " + broken + ":]\n";
