@@ -1,8 +1,6 @@
 // Creators of the single widgets: each places a cleared record and fills in its kind's fields.
 #include "tiller_internal.h"
 
-#include <cstring>
-
 using namespace tiller;
 
 namespace {
@@ -21,7 +19,7 @@ void setHitSize(Item &item, int width, int height) {
 
 // Push-button and menu-head width for its text.
 int labelledWidth(const char *text) {
-    return barWidth(text == nullptr ? 0 : static_cast<int>(std::strlen(text)));
+    return barWidth(textCells(text));
 }
 
 int createColorWidget(int x, int y, ItemKind kind, float *r, float *g, float *b) {

@@ -21,8 +21,8 @@ static int nextCharX(int x) {
 
 void drawChars(int x, int y, const char *s) {
     if (s == nullptr) return;
-    for (; *s != '\0'; ++s) {
-        drawChar(x, cellTop(y), static_cast<unsigned char>(*s));
+    while (*s != '\0') {
+        drawChar(x, cellTop(y), nextTextGlyph(s));
         x = nextCharX(x);
     }
 }

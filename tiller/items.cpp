@@ -26,7 +26,7 @@ char *copyText(const char *text) {
 }
 
 int textLength(const Item &item) {
-    return item.text == nullptr ? 0 : static_cast<int>(std::strlen(item.text));
+    return textCells(item.text);
 }
 
 static bool ownsText(const Item &item) {

@@ -28,11 +28,21 @@ Item *itemAt(int index);
 // A heap copy of text with its terminator; a null text is copied as the empty text.
 char *copyText(const char *text);
 
-// Length of a widget's text, 0 when it has none.
+// Length of a widget's text in drawn characters (textCells), 0 when it has none.
 int textLength(const Item &item);
 
 // The character codes a font has cells for; code c is drawn from cell c - kFirstCode.
 constexpr int kFirstCode = 32, kLastCode = 159;
+
+// Texts draw only the characters the built-in font has text glyphs for: space ! " # $ % & ' ( )
+// * + , - . / 0-9 : ; < = > ? A-Z a-z. Every other character (a UTF-8 sequence counting as one,
+// any other byte as one) draws as this replacement glyph, never as a widget piece.
+constexpr char kReplacementGlyph = '?';
+
+// The glyph code of the text character at s, moving s past it (past a whole UTF-8 sequence).
+int nextTextGlyph(const char *&s);
+// The cells a text takes when drawn: one per character as nextTextGlyph counts them (0 for null).
+int textCells(const char *text);
 
 // The width a slider creator works with: a negative width counts as 0, so that no widget reaches
 // left of its x (hit rectangles and the panel's right edge included).

@@ -254,18 +254,16 @@ TEST_F(DrawingTest, SliderKnobStaysOnTheRail) {
     }
 }
 
-TEST_F(DrawingTest, TextLinesAndCharactersWithoutGlyphs) {
+TEST_F(DrawingTest, TextLinesAreDrawnLineByLine) {
     tlSetPosition(20, 20);
     tlCreateStaticString(0, 20, "AB\nCD");
     const std::string wide(1500, 'A');
     tlCreateStaticString(0, 100, wide.c_str());
-    tlCreateStaticString(0, 200, "\x01\x1f\xa0\xff\t");
     tlDraw();
     EXPECT_TRUE(looksLike(pixelAt(23, 24), kWhite, kWhite, kWhite)); // 'A' top row
     EXPECT_TRUE(looksLike(pixelAt(22, 44), kWhite, kWhite, kWhite)); // 'C' top row, next line
     EXPECT_TRUE(looksLike(pixelAt(20, 44), 0, 0, 0));
     EXPECT_TRUE(looksLike(pixelAt(23, 124), kWhite, kWhite, kWhite)); // the long line goes on below
-    EXPECT_TRUE(regionIsBlack(0, 200, 100, 224));
 }
 
 TEST_F(DrawingTest, ExternalFontCellsAndAdvance) {
@@ -335,5 +333,41 @@ TEST_F(DrawingTest, WidgetsAtTheIntLimitsDrawWithoutOverflow) {
             }
             EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
         }
+    }
+}
+
+// Characters the font has no glyph for (UTF-8, Latin-1 bytes, the codes of widget pieces, the
+// blank cells, controls) draw one replacement glyph each, in labels, texts and captions alike.
+TEST_F(DrawingTest, TextsDrawOneReplacementGlyphPerCharacterWithoutAGlyph) {
+    struct Case {
+        const char *text, *drawnAs;
+    } cases[] = {
+        {"Gr\xc3\xb6\xc3\x9f"
+         "e",
+         "Gr??e"}, // UTF-8 ö and ß
+        {"\xe2\x82\xac"
+         "1 \xf0\x9f\x99\x82",
+         "?1 ?"}, // three- and four-byte sequences
+        {"\x85\x80\x9c"
+         "a",
+         "???a"},                          // bytes of widget pieces (solid, swatch, ...)
+        {"caf\xe9 \xc3", "caf? ?"},        // Latin-1 é; a sequence cut short
+        {"@[~\t|", "?????"},               // codes whose cells are blank
+        {"\x01\x1f\x7f\xa0\xff", "?????"}, // controls, DEL, Latin-1 bytes
+    };
+    auto frameOf = [](const char *text) {
+        resetWidgets();
+        tlSetBackgroundColor(0, 0, 0, 0);
+        tlCreateStaticString(10, 30, text);
+        tlCreateCheckBox(10, 60, text, nullptr);
+        tlCreateButton(10, 90, text, nullptr);
+        clearFrame();
+        tlDraw();
+        return readFrame();
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.drawnAs);
+        const umbrix::tools::RgbImage drawn = frameOf(c.text), expected = frameOf(c.drawnAs);
+        EXPECT_TRUE(drawn.pixels == expected.pixels);
     }
 }
