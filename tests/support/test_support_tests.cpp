@@ -2,14 +2,10 @@
 #include "umbrix_test_support.h"
 
 #include <GL/glcorearb.h>
-#include <atomic>
-#include <condition_variable>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <iostream>
-#include <mutex>
 #include <string>
-#include <thread>
 
 using umbrix::test::GLContext;
 using umbrix::test::OutputCapture;
@@ -53,32 +49,4 @@ TEST(GLContext, IsACoreProfileOfAtLeast32WithStencil) {
     EXPECT_EQ(pixel[0], 255);
     EXPECT_EQ(pixel[1], 0);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-}
-
-TEST(QuietThreads, WaitsForBusyThreadsAndGivesUpOnOnesThatNeverSleep) {
-    std::atomic<bool> spin{true}, sleeping{false};
-    std::thread busy([&] {
-        while (spin) {
-        }
-    });
-    EXPECT_FALSE(umbrix::test::waitUntilOtherThreadsSleep(200)) << "a spinning thread is busy";
-    spin = false;
-    busy.join();
-
-    std::mutex mutex;
-    std::condition_variable wake;
-    bool done = false;
-    std::thread idle([&] {
-        std::unique_lock<std::mutex> lock(mutex);
-        sleeping = true;
-        wake.wait(lock, [&] { return done; });
-    });
-    while (!sleeping) std::this_thread::yield();
-    EXPECT_TRUE(umbrix::test::waitUntilOtherThreadsSleep(120000));
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        done = true;
-    }
-    wake.notify_one();
-    idle.join();
 }

@@ -55,11 +55,4 @@ private:
     std::string out_, err_;
 };
 
-// Waits until every other thread of this process is asleep (blocked in the kernel), as at the end
-// of a program on a quiet machine: threads the system libraries started (the GL driver's workers,
-// a text layout's helper threads) have started, or finished their work. False when that did not
-// happen within timeoutMs. A program that ends right after opening its window calls it first, so
-// that LeakSanitizer's check at exit does not meet threads still starting or ending.
-bool waitUntilOtherThreadsSleep(int timeoutMs);
-
 } // namespace umbrix::test

@@ -26,8 +26,6 @@ std::string openWindow() {
     const int window = glutCreateWindow("fallback");
     capture.stop();
     EXPECT_EQ(window, 1);
-    // The program ends next: let the threads the window started settle first (see the header).
-    EXPECT_TRUE(umbrix::test::waitUntilOtherThreadsSleep(120000)) << "threads kept running";
     return capture.err();
 }
 
