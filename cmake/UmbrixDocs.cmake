@@ -8,7 +8,9 @@ set(UMBRIX_PUBLIC_HEADERS
     ${PROJECT_SOURCE_DIR}/tackle/tackle.h
     ${PROJECT_SOURCE_DIR}/wren/wren.h)
 set(UMBRIX_DOCS_DIR ${PROJECT_BINARY_DIR}/docs)
+# The front page (USE_MDFILE_AS_MAINPAGE) is shown only when it is among the inputs too.
 list(JOIN UMBRIX_PUBLIC_HEADERS " " UMBRIX_DOCS_INPUT)
+string(APPEND UMBRIX_DOCS_INPUT " ${PROJECT_SOURCE_DIR}/docs/reference-main.md")
 set(UMBRIX_DOXYFILE ${UMBRIX_DOCS_DIR}/Doxyfile)
 configure_file(${PROJECT_SOURCE_DIR}/docs/Doxyfile.in ${UMBRIX_DOXYFILE} @ONLY)
 

@@ -13,6 +13,8 @@ else()
     target_link_libraries(umbrix_gl INTERFACE OpenGL::GL)
 endif()
 target_compile_definitions(umbrix_gl INTERFACE GL_GLEXT_PROTOTYPES)
+# The libraries' check for a current context (gl/gl_context.h), for their own sources only.
+target_include_directories(umbrix_gl INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/gl>)
 set_target_properties(umbrix_gl PROPERTIES EXPORT_NAME gl)
 add_library(Umbrix::gl ALIAS umbrix_gl)
 install(TARGETS umbrix_gl EXPORT UmbrixTargets)
@@ -152,10 +154,18 @@ function(umbrix_test name)
 endfunction()
 
 # Sanitizer runs: leaks inside the system's GL and X libraries are theirs, not ours.
+# intercept_tls_get_addr=0: clang 14's runtime takes a dynamic TLS block that starts 16 bytes into
+# a page for one with glibc 2.19's header before it; since glibc 2.25 the block is a plain malloc'd
+# chunk, the range read from the allocator's own header is garbage, and the leak check at exit dies
+# on it ("Tracer caught signal 11"). Where the heap puts the blocks changes with the threads the
+# GL driver starts (two per core) and their timing, so it struck busy many-core machines. Left
+# alone, the blocks are heap chunks reachable through each thread's TLS, so the leak
+# check still follows every pointer they hold (tests/sanitizer checks both).
+set(UMBRIX_ASAN_OPTIONS "detect_leaks=1:abort_on_error=0:strict_string_checks=1:intercept_tls_get_addr=0")
 function(umbrix_sanitizer_environment test)
     if(UMBRIX_SANITIZE)
         set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
-            "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+            "ASAN_OPTIONS=${UMBRIX_ASAN_OPTIONS}"
             "LSAN_OPTIONS=suppressions=${UMBRIX_SCRIPTS_DIR}/lsan-system-libs.supp:print_suppressions=0"
             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     endif()

@@ -1,10 +1,13 @@
 // Bicubic Bezier patches: evaluation with normals from the surface derivatives, tessellation of
 // a patch into the open stream, and a de-duplicated model from a range of patches.
 #include "polyk.h"
+#include "context_watch.h"
 #include "stream_state.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -72,6 +75,25 @@ long long cellsPerSide(float step) {
     return cells;
 }
 
+// The shortest decimal text that reads back as value, so a message names the very number given.
+std::string shortestText(float value) {
+    char text[32] = "";
+    for (int digits = 1; digits <= 9; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(text, nullptr) == value) break;
+    }
+    return text;
+}
+
+// A step so fine that one patch could never fit in a stream ends the program as a failed growth
+// does, saying so.
+[[noreturn]] void stepTooFine(float step) {
+    std::printf("polykBuildBezier: step %s is too fine: one patch would need more vertices than a "
+                "stream holds\n",
+                shortestText(step).c_str());
+    polyk_detail::endAfterFatalError();
+}
+
 struct Sample {
     vec3 position, normal;
 };
@@ -106,8 +128,10 @@ void polykBuildBezier(vec3 *points, int *patchIndices, float step) {
     // finite cell.
     if (!(step > 0) || !std::isfinite(step)) return;
     const long long cells = cellsPerSide(step);
-    if (polykGetNumVertices() + 6 * cells * cells > polyk_detail::maxStreamVertices()) {
-        polyk_detail::fatalGrowthFailure(); // could never fit in a stream
+    const long long patchVertices = 6 * cells * cells;
+    if (patchVertices > polyk_detail::maxStreamVertices()) stepTooFine(step);
+    if (polykGetNumVertices() + patchVertices > polyk_detail::maxStreamVertices()) {
+        polyk_detail::fatalGrowthFailure(); // does not fit beside what the stream holds
     }
     float u = 0;
     for (long long i = 0; i < cells; ++i, u = nextParameter(u, step)) {
@@ -134,6 +158,7 @@ void polykBuildBezier(vec3 *points, int *patchIndices, float step) {
 }
 
 polykModel polykBuildBezierPatchModel(vec3 *points, int *indices, int first, int last, float step) {
+    if (!polyk_detail::contextAllows("polykBuildBezierPatchModel")) return {};
     polykBegin(POLYK_TRIANGLES);
     polykNormal(0, 0, 1);
     for (int p = first; p < last; ++p) polykBuildBezier(points, indices + 16 * p, step);

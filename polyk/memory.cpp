@@ -58,6 +58,10 @@ void setMaxStreamVertices(long long vertices) {
 
 void fatalGrowthFailure() {
     std::printf("fatal error, could not realloc!\n");
+    endAfterFatalError();
+}
+
+void endAfterFatalError() {
     std::fflush(stdout);
     std::exit(1);
 }

@@ -2,6 +2,7 @@
 // drawing and disposal.
 #include "polyk.h"
 #include "attribute_names.h"
+#include "context_watch.h"
 #include "stream_state.h"
 
 #include <GL/glcorearb.h>
@@ -34,9 +35,7 @@ void bindAttribute(GLuint program, GLuint buffer, const char *name, GLint compon
     glEnableVertexAttribArray(static_cast<GLuint>(glGetAttribLocation(program, name)));
 }
 
-} // namespace
-
-polykModel polykBuildModel(char optimize) {
+polykModel buildModel(char optimize) {
     polykModel model{};
     model.indexBuffer = 0;
     if (optimize) polykArraysToElements();
@@ -70,14 +69,13 @@ polykModel polykBuildModel(char optimize) {
     return model;
 }
 
-unsigned int polykEnd(int *count, unsigned int program, char optimize) {
-    const polykModel model = polykBuildModel(optimize);
-    if (count) *count = model.count;
-    polykSetProgram(model, program);
-    return model.vao;
+// Without a context a build makes nothing: the stream is used up as by a build, the model empty.
+polykModel nothingBuilt() {
+    releaseStream();
+    return {};
 }
 
-void polykSetProgram(polykModel model, unsigned int program) {
+void bindToProgram(polykModel model, unsigned int program) {
     glUseProgram(program);
     glBindVertexArray(model.vao);
     bindAttribute(program, model.positionBuffer, positionName, 3);
@@ -86,8 +84,29 @@ void polykSetProgram(polykModel model, unsigned int program) {
     bindAttribute(program, model.texCoordBuffer, texCoordName, 2);
 }
 
+} // namespace
+
+polykModel polykBuildModel(char optimize) {
+    if (!contextAllows("polykBuildModel")) return nothingBuilt();
+    return buildModel(optimize);
+}
+
+unsigned int polykEnd(int *count, unsigned int program, char optimize) {
+    const polykModel model =
+        contextAllows("polykEnd") ? buildModel(optimize) : nothingBuilt(); // vao 0, count 0
+    if (count) *count = model.count;
+    if (model.vao) bindToProgram(model, program);
+    return model.vao;
+}
+
+void polykSetProgram(polykModel model, unsigned int program) {
+    if (!contextAllows("polykSetProgram")) return;
+    bindToProgram(model, program);
+}
+
 void polykDrawModel(polykModel model, unsigned int program) {
-    polykSetProgram(model, program);
+    if (!contextAllows("polykDrawModel")) return;
+    bindToProgram(model, program);
     glBindVertexArray(model.vao);
     if (model.indexed) {
         glDrawElements(GL_TRIANGLES, model.count, GL_UNSIGNED_INT, nullptr);
@@ -97,6 +116,7 @@ void polykDrawModel(polykModel model, unsigned int program) {
 }
 
 void polykDisposeModel(polykModel model) {
+    if (!contextAllows("polykDisposeModel")) return;
     glDeleteBuffers(1, &model.positionBuffer);
     glDeleteBuffers(1, &model.normalBuffer);
     glDeleteBuffers(1, &model.colorBuffer);

@@ -5,10 +5,14 @@
 /// triangle list into an OpenGL vertex-array model, optionally with identical vertices merged.
 /// Ready-made shapes and bicubic Bezier patches add vertices through the same calls.
 ///
-/// All state is module-wide and single-threaded; model calls need a current GL 3.2 context.
+/// All state is module-wide and single-threaded; model calls need a current GL 3.2 context. Without
+/// one (called before the window exists) they do nothing and give empty models (all names 0,
+/// count 0; a build still uses up the stream); the first such call prints "polyk: <call>: no GL
+/// context: create the window first" on standard error, naming itself, and later ones are quiet.
 /// Nothing returns a status: growth of the stream or the matrix stack is reported on standard
 /// output ("realloc to %d vertices", "realloc to %d matrices"); the one fatal error, a failed
-/// growth, prints "fatal error, could not realloc!" and ends the program with status 1. A stream
+/// growth, prints "fatal error, could not realloc!" (for a Bezier step too fine, a line naming the
+/// step: see polykBuildBezier) and ends the program with status 1. A stream
 /// holds at most the largest int in vertices, and fewer where its arrays would take more than half
 /// of the machine's physical memory: growth past that limit is a failed growth.
 #pragma once
@@ -203,8 +207,11 @@ void bez(vec3 *points, int *patchIndices, float u, float v, vec3 *position, vec3
 /// Adds the triangles of one patch, sampled with the given parameter step, to the open stream.
 /// A step that is not positive (or not finite) adds nothing. Parameters are summed in single
 /// precision; where the step no longer changes the sum it advances by one unit in the last place.
-/// A patch whose vertices would not fit in a stream is a failed growth, reported before any of
-/// its vertices is emitted (so a step of 1e-8 ends the program at once with that message).
+/// A patch whose vertices would not fit beside those in the stream is a failed growth, reported
+/// before any of its vertices is emitted. A step so fine that one patch alone could never fit in a
+/// stream (1e-8, say) ends the program the same way at once, with status 1, printing
+/// "polykBuildBezier: step <step> is too fine: one patch would need more vertices than a stream
+/// holds" instead, the step written with the fewest digits that give it back.
 void polykBuildBezier(vec3 *points, int *patchIndices, float step);
 /// Builds patches first..last-1 into a de-duplicated model; prints "Loaded %d vertices.".
 /// points is the shared array of control points and indices holds sixteen indices into it per

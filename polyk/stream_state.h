@@ -49,6 +49,8 @@ void setMaxStreamVertices(long long vertices); // for tests; 0 restores the mach
 
 // Prints "fatal error, could not realloc!" on standard output and ends the program with status 1.
 [[noreturn]] void fatalGrowthFailure();
+// Ends the program with status 1 after a fatal message has been printed on standard output.
+[[noreturn]] void endAfterFatalError();
 
 } // namespace polyk_detail
 

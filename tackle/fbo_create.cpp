@@ -1,5 +1,6 @@
 // Creating render-to-texture targets.
 #include "tackle.h"
+#include "context_watch.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -55,11 +56,13 @@ void finishFramebuffer(const FBOstruct *fbo) {
 } // namespace
 
 void CHECK_FRAMEBUFFER_STATUS() {
+    if (!tackle_detail::contextAllows("CHECK_FRAMEBUFFER_STATUS")) return;
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         std::fprintf(stderr, "Framebuffer not complete\n");
 }
 
 FBOstruct *initFBO(int width, int height, int int_method) {
+    if (!tackle_detail::contextAllows("initFBO")) return nullptr;
     FBOstruct *fbo = newRecord(width, height);
     if (!fbo) return nullptr;
     glGenFramebuffers(1, &fbo->fb);
@@ -80,6 +83,7 @@ FBOstruct *initFBO(int width, int height, int int_method) {
 }
 
 FBOstruct *initFBO2(int width, int height, int int_method, int create_depthimage) {
+    if (!tackle_detail::contextAllows("initFBO2")) return nullptr;
     FBOstruct *fbo = newRecord(width, height);
     if (!fbo) return nullptr;
     glGenRenderbuffers(1, &fbo->rb);

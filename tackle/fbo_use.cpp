@@ -1,5 +1,6 @@
 // Switching rendering between targets and the screen, remembering the screen's viewport.
 #include "tackle.h"
+#include "context_watch.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void bindInput(GLenum unit, const FBOstruct *in) {
 } // namespace
 
 void useFBO(FBOstruct *out, FBOstruct *in1, FBOstruct *in2) {
+    if (!tackle_detail::contextAllows("useFBO")) return;
     if (screenIsBound()) rememberScreenViewport();
     if (out) {
         glViewport(0, 0, out->width, out->height);

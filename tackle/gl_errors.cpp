@@ -1,5 +1,6 @@
 // Reporting pending GL errors without repeating the same report, and the driver's identity.
 #include "tackle.h"
+#include "context_watch.h"
 #include "printable_name.h"
 
 #include <cstdio>
@@ -56,6 +57,7 @@ const char *glString(GLenum name) {
 } // namespace
 
 void printError(const char *functionName) {
+    if (!tackle_detail::contextAllows("printError")) return;
     functionName = tackle::printableName(functionName);
     for (int drained = 0; drained < kMostErrorsDrained; ++drained) {
         GLenum error = glGetError();
@@ -67,6 +69,7 @@ void printError(const char *functionName) {
 }
 
 void dumpInfo() {
+    if (!tackle_detail::contextAllows("dumpInfo")) return;
     std::printf("Vendor: %s\n", glString(GL_VENDOR));
     std::printf("Renderer: %s\n", glString(GL_RENDERER));
     std::printf("Version: %s\n", glString(GL_VERSION));

@@ -1,5 +1,6 @@
 // Printing shader and program info logs under a header that names their source files.
 #include "tackle.h"
+#include "context_watch.h"
 #include "printable_name.h"
 
 #include <cstdio>
@@ -49,6 +50,7 @@ void printProgramHeader(const char *vfn, const char *ffn, const char *gfn, const
 } // namespace
 
 void printShaderInfoLog(GLuint obj, const char *fn) {
+    if (!tackle_detail::contextAllows("printShaderInfoLog")) return;
     GLint length = infoLogLength(obj, glGetShaderiv);
     if (length < kShortestPrintedLog) return;
     std::fprintf(stderr, "[From %s:]\n", tackle::printableName(fn));
@@ -57,6 +59,7 @@ void printShaderInfoLog(GLuint obj, const char *fn) {
 
 void printProgramInfoLog(GLuint obj, const char *vfn, const char *ffn, const char *gfn,
                          const char *tcfn, const char *tefn) {
+    if (!tackle_detail::contextAllows("printProgramInfoLog")) return;
     GLint length = infoLogLength(obj, glGetProgramiv);
     if (length < kShortestPrintedLog) return;
     printProgramHeader(vfn, ffn, gfn, tcfn, tefn);

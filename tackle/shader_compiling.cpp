@@ -1,5 +1,6 @@
 // Compiling and linking a program from up to five source texts, with their logs.
 #include "tackle.h"
+#include "context_watch.h"
 
 #include <cstdio>
 
@@ -24,6 +25,7 @@ GLuint compileStage(GLenum type, const char *text) {
 GLuint compileShaders(const char *vs, const char *fs, const char *gs, const char *tcs,
                       const char *tes, const char *vfn, const char *ffn, const char *gfn,
                       const char *tcfn, const char *tefn) {
+    if (!tackle_detail::contextAllows("compileShaders")) return 0;
     if (!vs) {
         std::fprintf(stderr, "No vertex shader source given; no program built.\n");
         return 0;

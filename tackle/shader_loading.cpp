@@ -1,49 +1,55 @@
 // Reading shader files and building a program from them.
 #include "tackle.h"
+#include "context_watch.h"
 #include "file_text.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
 constexpr int kStageCount = 5; // vertex, fragment, geometry, tess control, tess evaluation
 
+// No shader source comes near this size; reading a larger file stops here.
+constexpr std::size_t kMaxShaderMiB = 16;
+constexpr std::size_t kMaxShaderBytes = kMaxShaderMiB << 20;
+
 // Reads one stage's file; reports it unless it is an optional stage that was not asked for. A
-// file holding a NUL byte would compile only up to it: it is reported and treated as unreadable.
+// file holding a NUL byte would compile only up to it, and one larger than any shader is no
+// shader: reading stops at either, which is reported, and the file counts as unreadable.
 char *readStage(const char *fileName, bool required) {
     if (!fileName) {
         if (required) std::fprintf(stderr, "No vertex shader file name given.\n");
         return nullptr;
     }
-    const tackle_detail::FileText file = tackle_detail::readWholeFile(fileName);
-    if (!file.text) {
+    using tackle_detail::ReadEnd;
+    const tackle_detail::FileText file =
+        tackle_detail::readWholeFile(fileName, {kMaxShaderBytes, true});
+    switch (file.end) {
+    case ReadEnd::endOfFile:
+        break;
+    case ReadEnd::unreadable:
         std::fprintf(stderr, "Failed to read %s from disk.\n", fileName);
-        return nullptr;
-    }
-    const void *nul = std::memchr(file.text, '\0', file.length);
-    if (nul) {
+        break;
+    case ReadEnd::nulByte:
         std::fprintf(stderr, "%s holds a NUL byte at offset %zu; it is not compiled.\n", fileName,
-                     static_cast<std::size_t>(static_cast<const char *>(nul) - file.text));
-        std::free(file.text);
-        return nullptr;
+                     file.length);
+        break;
+    case ReadEnd::tooLong:
+        std::fprintf(stderr,
+                     "%s is larger than %zu MiB, more than any shader needs; it is not compiled.\n",
+                     fileName, kMaxShaderMiB);
+        break;
     }
     return file.text;
 }
 
 } // namespace
 
-GLuint loadShaders(const char *vertFileName, const char *fragFileName) {
-    return loadShadersGT(vertFileName, fragFileName, nullptr, nullptr, nullptr);
-}
+namespace {
 
-GLuint loadShadersG(const char *vertFileName, const char *fragFileName, const char *geomFileName) {
-    return loadShadersGT(vertFileName, fragFileName, geomFileName, nullptr, nullptr);
-}
-
-GLuint loadShadersGT(const char *vertFileName, const char *fragFileName, const char *geomFileName,
-                     const char *tcFileName, const char *teFileName) {
+GLuint loadStages(const char *vertFileName, const char *fragFileName, const char *geomFileName,
+                  const char *tcFileName, const char *teFileName) {
     const char *names[kStageCount] = {vertFileName, fragFileName, geomFileName, tcFileName,
                                       teFileName};
     char *texts[kStageCount];
@@ -56,4 +62,22 @@ GLuint loadShadersGT(const char *vertFileName, const char *fragFileName, const c
                                  names[1], names[2], names[3], names[4]);
     for (char *text : texts) std::free(text);
     return program;
+}
+
+} // namespace
+
+GLuint loadShaders(const char *vertFileName, const char *fragFileName) {
+    if (!tackle_detail::contextAllows("loadShaders")) return 0;
+    return loadStages(vertFileName, fragFileName, nullptr, nullptr, nullptr);
+}
+
+GLuint loadShadersG(const char *vertFileName, const char *fragFileName, const char *geomFileName) {
+    if (!tackle_detail::contextAllows("loadShadersG")) return 0;
+    return loadStages(vertFileName, fragFileName, geomFileName, nullptr, nullptr);
+}
+
+GLuint loadShadersGT(const char *vertFileName, const char *fragFileName, const char *geomFileName,
+                     const char *tcFileName, const char *teFileName) {
+    if (!tackle_detail::contextAllows("loadShadersGT")) return 0;
+    return loadStages(vertFileName, fragFileName, geomFileName, tcFileName, teFileName);
 }

@@ -5,6 +5,11 @@
 /// Messages: shader, program and framebuffer diagnostics go to standard error; GL error names and
 /// the driver information of dumpInfo to standard output. Nothing returns an error code beyond the
 /// 0 of a program that could not be read, and nothing stops the program.
+///
+/// Without a current GL context (called before the window exists) every function but readFile and
+/// updateScreenSizeForFBOHandler does nothing and returns its failure value (0 for a program, null
+/// for a framebuffer record); the first such call prints "tackle: <call>: no GL context: create
+/// the window first" on standard error, naming itself, and later ones are quiet.
 #pragma once
 
 #include <GL/glcorearb.h>
@@ -21,10 +26,14 @@
 char *readFile(const char *file);
 
 /// Read, compile and link a program from shader files and make it current. Returns the program
-/// name, or 0 when the vertex or fragment file cannot be read. A geometry or tessellation file
+/// name, or 0 when the vertex or fragment file cannot be read. A program that failed to link is
+/// returned too, but it cannot be made current: the program current before stays current (0 at
+/// start) and GL_INVALID_OPERATION is left pending. A geometry or tessellation file
 /// that cannot be read is reported and its stage left out. Null names stand for absent stages.
 /// A file holding a NUL byte counts as unreadable, reported as "<file> holds a NUL byte at offset
 /// <n>; it is not compiled." (n counts bytes from 0), instead of compiling what precedes it.
+/// Reading stops there, or after 16 MiB (more than any shader needs), reported as "<file> is
+/// larger than 16 MiB, more than any shader needs; it is not compiled.", whichever comes first.
 /// "Failed to read <name> from disk." is printed on standard error for a file that cannot be read
 /// ("No vertex shader file name given." for a null vertex name).
 GLuint loadShaders(const char *vertFileName, const char *fragFileName);

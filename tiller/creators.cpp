@@ -1,8 +1,6 @@
 // Creators of the single widgets: each places a cleared record and fills in its kind's fields.
 #include "tiller_internal.h"
 
-#include <cstring>
-
 using namespace tiller;
 
 namespace {
@@ -21,7 +19,7 @@ void setHitSize(Item &item, int width, int height) {
 
 // Push-button and menu-head width for its text.
 int labelledWidth(const char *text) {
-    return barWidth(text == nullptr ? 0 : static_cast<int>(std::strlen(text)));
+    return barWidth(textCells(text));
 }
 
 int createColorWidget(int x, int y, ItemKind kind, float *r, float *g, float *b) {
@@ -148,7 +146,7 @@ int tlCreateMenu(int x, int y, const char *title) {
 int tlCreateMenuItem(const char *text, void (*callback)()) {
     if (toolkit.itemCount == 0) return 0;
     const Item &last = *toolkit.items[toolkit.itemCount - 1];
-    int index = createTextWidget(last.x, last.y + 16, MenuItem, text);
+    int index = createTextWidget(last.x, plus(last.y, 16), MenuItem, text);
     setHitSize(*toolkit.items[index], 0, 16);
     toolkit.items[index]->variable.callback = callback;
     UpdateMenuSize(index);
@@ -184,7 +182,7 @@ int tlCreateSmallColorClicker(int x, int y, float r, float g, float b, float *de
                               float *destB) {
     int index = createClicker(x, y, SmallColorClicker, r, g, b, destR, destG, destB);
     Item &item = *toolkit.items[index];
-    item.hitY = item.y - 8;
+    item.hitY = plus(item.y, -8);
     setHitSize(item, 8, 8);
     return index;
 }

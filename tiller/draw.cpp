@@ -1,5 +1,6 @@
 // tlDraw: the panel and every widget over the current frame, with the caller's GL state kept.
 #include "tiller_gl.h"
+#include "context_watch.h"
 #include "tiller_internal.h"
 #include "wren.h"
 
@@ -56,12 +57,13 @@ void drawPanel(int width, int height) {
     measurePanel();
     if (toolkit.xmax < toolkit.xmin || toolkit.ymax < toolkit.ymin) return;
     setScreenUniforms(toolkit.tfBoxProgram, width, height);
-    setUniform(toolkit.tfBoxProgram, "x", toolkit.xmin - toolkit.bgBorder);
-    setUniform(toolkit.tfBoxProgram, "y", toolkit.ymin - toolkit.bgBorder);
+    const long long border = toolkit.bgBorder;
+    setUniform(toolkit.tfBoxProgram, "x", plus(toolkit.xmin, -border));
+    setUniform(toolkit.tfBoxProgram, "y", plus(toolkit.ymin, -border));
     setUniform(toolkit.tfBoxProgram, "charWidth",
-               static_cast<float>(toolkit.xmax - toolkit.xmin + 2 * toolkit.bgBorder));
+               static_cast<float>(1ll * toolkit.xmax - toolkit.xmin + 2 * border));
     setUniform(toolkit.tfBoxProgram, "charHeight",
-               static_cast<float>(toolkit.ymax - toolkit.ymin + 2 * toolkit.bgBorder));
+               static_cast<float>(1ll * toolkit.ymax - toolkit.ymin + 2 * border));
     setUniform(toolkit.tfBoxProgram, "red", toolkit.bgRed);
     setUniform(toolkit.tfBoxProgram, "green", toolkit.bgGreen);
     setUniform(toolkit.tfBoxProgram, "blue", toolkit.bgBlue);
@@ -86,6 +88,7 @@ void prepareGlyphProgram(int width, int height) {
 using namespace tiller;
 
 void tlDraw() {
+    if (!tiller::contextAllows("tlDraw")) return; // the first draw with a context builds it all
     SavedState saved = saveState();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

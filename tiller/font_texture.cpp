@@ -1,5 +1,6 @@
 // The font texture: the built-in glyph tables turned into a 128 x 128 RGBA image, or a texture
 // the application supplies.
+#include "context_watch.h"
 #include "glyph_tables.h"
 #include "tiller_gl.h"
 #include "tiller_internal.h"
@@ -41,6 +42,7 @@ void charToTexture(const unsigned char *glyph, int code, unsigned char *image) {
 }
 
 void fontToTexture() {
+    if (!tiller::contextAllows("fontToTexture")) return;
     GLint previousTexture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
 
@@ -57,6 +59,7 @@ void fontToTexture() {
 
 void tfLoadExternalFont(const unsigned char *data, float charWidth, float charHeight, int texWidth,
                         int texHeight, int spacing) {
+    if (!tiller::contextAllows("tfLoadExternalFont")) return;
     GLint previousTexture = 0, previousProgram = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
     glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);

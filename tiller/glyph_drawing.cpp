@@ -7,22 +7,22 @@
 namespace tiller {
 
 int cellX(int x, int k) {
-    return static_cast<int>(static_cast<float>(x) + k * toolkit.font.charWidth);
+    return truncated(static_cast<float>(x) + k * toolkit.font.charWidth);
 }
 
 static int cellTop(int bottom) {
-    return static_cast<int>(static_cast<float>(bottom) - toolkit.font.charHeight);
+    return truncated(static_cast<float>(bottom) - toolkit.font.charHeight);
 }
 
 static int nextCharX(int x) {
-    return static_cast<int>(static_cast<float>(x) + toolkit.font.charWidth +
-                            static_cast<float>(toolkit.font.spacing));
+    return truncated(static_cast<float>(x) + toolkit.font.charWidth +
+                     static_cast<float>(toolkit.font.spacing));
 }
 
 void drawChars(int x, int y, const char *s) {
     if (s == nullptr) return;
-    for (; *s != '\0'; ++s) {
-        drawChar(x, cellTop(y), static_cast<unsigned char>(*s));
+    while (*s != '\0') {
+        drawChar(x, cellTop(y), nextTextGlyph(s));
         x = nextCharX(x);
     }
 }
@@ -69,6 +69,6 @@ void drawText(int x, int y, const char *text, int lineSpacing) {
     for (int k = 0; nextTextLine(text, pos, kMaxDrawnLine, line); ++k) {
         std::memcpy(buffer, line.start, static_cast<size_t>(line.length));
         buffer[line.length] = '\0';
-        drawString(x, y + lineSpacing * k, buffer);
+        drawString(x, plus(y, 1ll * lineSpacing * k), buffer);
     }
 }

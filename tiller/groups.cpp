@@ -2,10 +2,11 @@
 #include "tiller_internal.h"
 
 void tlCreateSliderColorGroup(int x, int y, int width, float *r, float *g, float *b) {
-    tlCreateColorDrop(x, y + 20, r, g, b);
+    tlCreateColorDrop(x, tiller::plus(y, 20), r, g, b);
     float *components[3] = {r, g, b};
     for (int i = 0; i < 3; ++i) {
-        int slider = tlCreateSlider(x + 30, y + 20 * i, width, components[i], 0, 1);
+        int slider = tlCreateSlider(tiller::plus(x, 30), tiller::plus(y, 20 * i), width,
+                                    components[i], 0, 1);
         tlSetSliderFillColor(slider, i == 0, i == 1, i == 2);
     }
 }
@@ -14,8 +15,8 @@ void tlCreateSliderVec3Group(int x, int y, int width, float *v, float min, float
     width = tiller::sliderWidth(width);
     for (int i = 0; i < 3; ++i) {
         float *component = v == nullptr ? nullptr : v + i;
-        tlCreateSlider(x, y + 20 * i, width, component, min, max);
-        tlCreateDisplayFloat(x + width + 20, y + 20 * i, "", component);
+        tlCreateSlider(x, tiller::plus(y, 20 * i), width, component, min, max);
+        tlCreateDisplayFloat(tiller::plus(x, width + 20ll), tiller::plus(y, 20 * i), "", component);
     }
 }
 
@@ -57,11 +58,12 @@ void internalCreateColorPalette(int x, int y, float *destR, float *destG, float 
     int cell = small ? 8 : 16;
     for (int i = 0; i < 12; ++i)
         for (int j = 0; j < 5; ++j)
-            createClicker(small, x + cell * i, y + cell * j, paletteColor(i, j), destR, destG,
-                          destB);
+            createClicker(small, tiller::plus(x, cell * i), tiller::plus(y, cell * j),
+                          paletteColor(i, j), destR, destG, destB);
     for (int i = 0; i < 12; ++i) {
         float grey = i / 11.0f;
-        createClicker(small, x + cell * i, y + 5 * cell, {grey, grey, grey}, destR, destG, destB);
+        createClicker(small, tiller::plus(x, cell * i), tiller::plus(y, 5 * cell),
+                      {grey, grey, grey}, destR, destG, destB);
     }
 }
 
@@ -75,5 +77,5 @@ void tlCreateSmallColorPalette(int x, int y, float *destR, float *destG, float *
 
 void tlCreateSteppers(int x, int y, int *variable) {
     tlCreateLeftStepper(x, y, variable);
-    tlCreateRightStepper(x + 10, y, variable);
+    tlCreateRightStepper(tiller::plus(x, 10), y, variable);
 }

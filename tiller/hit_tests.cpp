@@ -1,22 +1,31 @@
 #include "hit_tests.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tiller {
 
 namespace {
 
+// The far edges in 64 bits: a rectangle may reach past the int limits.
+long long rightEdge(const Item &item) {
+    return 1ll * item.hitX + item.hitWidth;
+}
+long long topEdge(const Item &item) {
+    return 1ll * item.hitY - item.hitHeight;
+}
+
 bool acrossOpen(const Item &item, int x) {
-    return item.hitX < x && x < item.hitX + item.hitWidth;
+    return item.hitX < x && x < rightEdge(item);
 }
 bool acrossClosed(const Item &item, int x) {
-    return item.hitX <= x && x <= item.hitX + item.hitWidth;
+    return item.hitX <= x && x <= rightEdge(item);
 }
 bool downOpen(const Item &item, int y) {
-    return item.hitY - item.hitHeight < y && y < item.hitY;
+    return topEdge(item) < y && y < item.hitY;
 }
 bool downClosed(const Item &item, int y) {
-    return item.hitY - item.hitHeight <= y && y <= item.hitY;
+    return topEdge(item) <= y && y <= item.hitY;
 }
 
 } // namespace
@@ -45,10 +54,16 @@ int hitSlider(Item &item, int x, int y) {
         if (variable != nullptr) *variable = item.minValue;
         return 1;
     }
-    item.value = std::clamp(x - item.hitX, 0, travel);
+    item.value = static_cast<int>(std::clamp(1ll * x - item.hitX, 0ll, 1ll * travel));
     if (variable != nullptr) {
-        float fraction = static_cast<float>(static_cast<double>(item.value) / travel);
-        *variable = item.minValue + (item.maxValue - item.minValue) * fraction;
+        const float fraction = static_cast<float>(static_cast<double>(item.value) / travel);
+        const float span = item.maxValue - item.minValue;
+        if (std::isfinite(span)) {
+            *variable = item.minValue + span * fraction;
+        } else { // a range wider than the largest float, such as -FLT_MAX to FLT_MAX
+            const double min = item.minValue, max = item.maxValue;
+            *variable = static_cast<float>(min + (max - min) * fraction);
+        }
     }
     return 1;
 }
@@ -73,8 +88,9 @@ int hitColorClicker(const Item &item, int x, int y) {
 }
 
 bool insidePanel(int x, int y) {
-    return toolkit.xmin - toolkit.bgBorder < x && x < toolkit.xmax + toolkit.bgBorder &&
-           toolkit.ymin - toolkit.bgBorder < y && y < toolkit.ymax + toolkit.bgBorder;
+    const long long border = toolkit.bgBorder;
+    return toolkit.xmin - border < x && x < toolkit.xmax + border && toolkit.ymin - border < y &&
+           y < toolkit.ymax + border;
 }
 
 } // namespace tiller

@@ -1,6 +1,7 @@
-// The widget table: growing by one slot per creation, reusing removed records.
+// The widget table: growing as widgets are created, reusing removed records.
 #include "tiller_internal.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,7 +26,7 @@ char *copyText(const char *text) {
 }
 
 int textLength(const Item &item) {
-    return item.text == nullptr ? 0 : static_cast<int>(std::strlen(item.text));
+    return textCells(item.text);
 }
 
 static bool ownsText(const Item &item) {
@@ -46,14 +47,30 @@ static Item *newClearedRecord() {
     return record;
 }
 
+// Makes room for one more record and the terminator. The capacity doubles, so creating n
+// widgets copies the table O(n) times in all.
 static void growTable() {
-    size_t slots = static_cast<size_t>(toolkit.itemCount) + 2; // the new record and the terminator
-    Item **grown = static_cast<Item **>(std::realloc(toolkit.items, slots * sizeof(Item *)));
+    if (toolkit.itemCount < toolkit.itemCapacity) return;
+    const size_t capacity = toolkit.itemCapacity == 0 ? 1 : size_t(toolkit.itemCapacity) * 2;
+    const size_t slots = capacity + 1; // the records and the terminator
+    Item **grown = capacity > size_t(INT_MAX)
+                       ? nullptr
+                       : static_cast<Item **>(std::realloc(toolkit.items, slots * sizeof(Item *)));
     if (grown == nullptr) {
         std::fprintf(stderr, "tiller: out of memory growing the widget table\n");
         std::abort();
     }
     toolkit.items = grown;
+    toolkit.itemCapacity = static_cast<int>(capacity);
+}
+
+// The first Removed record, or -1. Records below firstFreeCandidate are known to be in use, so
+// creating widgets without removing any scans nothing.
+static int firstRemoved() {
+    for (int i = toolkit.firstFreeCandidate; i < toolkit.itemCount; ++i)
+        if (toolkit.items[i]->kind == Removed) return i;
+    toolkit.firstFreeCandidate = toolkit.itemCount;
+    return -1;
 }
 
 static void place(Item &record, int x, int y) {
@@ -86,22 +103,23 @@ using namespace tiller;
 
 int tlCreateItem(int x, int y) {
     if (x < 0) x = toolkit.lastxloc;
-    if (y < 0) y = toolkit.lastyloc + toolkit.gSpacing;
+    if (y < 0) y = plus(toolkit.lastyloc, toolkit.gSpacing);
     toolkit.lastxloc = x;
     toolkit.lastyloc = y;
 
-    for (int i = 0; i < toolkit.itemCount; ++i) {
-        if (toolkit.items[i]->kind == Removed) {
-            *toolkit.items[i] = Item{};
-            place(*toolkit.items[i], x, y);
-            return i;
-        }
+    const int reused = firstRemoved();
+    if (reused >= 0) {
+        *toolkit.items[reused] = Item{};
+        place(*toolkit.items[reused], x, y);
+        toolkit.firstFreeCandidate = reused + 1;
+        return reused;
     }
     growTable();
     toolkit.items[toolkit.itemCount] = newClearedRecord();
     toolkit.items[toolkit.itemCount + 1] = nullptr;
     place(*toolkit.items[toolkit.itemCount], x, y);
     ++toolkit.itemCount;
+    toolkit.firstFreeCandidate = toolkit.itemCount;
     return toolkit.itemCount - 1;
 }
 
@@ -110,4 +128,5 @@ void tlRemoveItem(int index) {
     if (record == nullptr) return;
     releaseText(*record);
     record->kind = Removed;
+    if (index < toolkit.firstFreeCandidate) toolkit.firstFreeCandidate = index;
 }

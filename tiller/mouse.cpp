@@ -9,8 +9,8 @@ namespace tiller {
 namespace {
 
 void toWidgetCoordinates(int &x, int &y) {
-    x = x / toolkit.gScale - toolkit.offsx;
-    y = y / toolkit.gScale - toolkit.offsy;
+    x = plus(x / toolkit.gScale, -1ll * toolkit.offsx);
+    y = plus(y / toolkit.gScale, -1ll * toolkit.offsy);
 }
 
 bool isMenuItem(int index) {
@@ -129,8 +129,8 @@ int tlMouseDrag(int x, int y) {
     toWidgetCoordinates(x, y);
     Item *hit = itemAt(toolkit.lasthit);
     if (hit != nullptr && hit->kind == Slider) {
-        hitSlider(*hit, std::clamp(x, hit->hitX, hit->hitX + std::max(hit->hitWidth, 0)),
-                  hit->hitY - 1);
+        hitSlider(*hit, std::clamp(x, hit->hitX, plus(hit->hitX, std::max(hit->hitWidth, 0))),
+                  plus(hit->hitY, -1));
         return 1;
     }
     if (toolkit.hasHitColorClicker) {
@@ -144,8 +144,8 @@ int tlMouseDrag(int x, int y) {
     }
     if (Item *held = itemAt(toolkit.activeButton)) held->state = hitButton(*held, x, y);
     if (toolkit.lasthit == -2) {
-        toolkit.offsx += x - toolkit.lastx;
-        toolkit.offsy += y - toolkit.lasty;
+        toolkit.offsx = plus(toolkit.offsx, 1ll * x - toolkit.lastx);
+        toolkit.offsy = plus(toolkit.offsy, 1ll * y - toolkit.lasty);
         return 1;
     }
     return insidePanel(x, y);

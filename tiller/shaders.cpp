@@ -1,4 +1,5 @@
 // The toolkit's two shader programs (flat box, textured glyph cell) and the shared unit quad.
+#include "context_watch.h"
 #include "tiller_gl.h"
 #include "tiller_internal.h"
 
@@ -90,6 +91,7 @@ void lookUpGlyphUniforms() {
 using namespace tiller;
 
 unsigned int tfCompileShaders(const char *vertexSource, const char *fragmentSource) {
+    if (!tiller::contextAllows("tfCompileShaders")) return 0;
     GLuint program = glCreateProgram();
     glAttachShader(program, compileShader(GL_VERTEX_SHADER, vertexSource));
     glAttachShader(program, compileShader(GL_FRAGMENT_SHADER, fragmentSource));
@@ -99,6 +101,7 @@ unsigned int tfCompileShaders(const char *vertexSource, const char *fragmentSour
 }
 
 void initVAO() {
+    if (!tiller::contextAllows("initVAO")) return;
     const std::string boxVertexShader = std::string(kQuadToWindow) + kBoxVertexMain;
     const std::string glyphVertexShader = std::string(kQuadToWindow) + kGlyphVertexMain;
     toolkit.tfBoxProgram = tfCompileShaders(boxVertexShader.c_str(), kBoxFragmentShader);

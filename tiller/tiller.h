@@ -16,7 +16,11 @@
 /// functions a widget points to belong to the application and must outlive the widget. Nothing is
 /// thread-safe: call everything from the thread that owns the GL context. Running out of memory
 /// while creating a widget prints a line starting "tiller: out of memory" on standard error and
-/// aborts; nothing else is printed.
+/// aborts. Without a current GL context (called before the window exists) tlDraw, the font loads,
+/// initVAO and tfCompileShaders (which then returns 0) do nothing, so the first draw with a
+/// context still builds everything; the first such call prints "tiller: <call>: no GL context:
+/// create the window first" on standard error, naming itself, and later ones are quiet. Nothing
+/// else is printed.
 #pragma once
 
 /// What a widget is; the value of Item::kind.
@@ -121,6 +125,12 @@ struct FontInfo {
 /// at the previous widget's x, one row spacing below it.
 /// Texts are copied; a null text is taken as the empty text. A null variable is allowed: the widget
 /// then keeps its state to itself (check box, radio) or does nothing when used.
+/// Texts draw text only. The built-in font has glyphs for space ! " # $ % & ' ( ) * + , - . /,
+/// 0-9, : ; < = > ?, A-Z and a-z; every other character draws as one '?' (a well-formed UTF-8
+/// sequence is one character, any other byte is one: Latin-1 letters, controls, tabs, and
+/// @ [ \ ] ^ _ ` { | } ~, whose cells are blank), never as a widget piece. Widths of buttons,
+/// menus and labels count characters so; line lengths (GetTextDimensions, the 1023 limit) count
+/// bytes.
 /// @{
 
 /// A cleared record of no kind at (x, y), reusing the first Removed record; the base of every
@@ -229,13 +239,13 @@ void tlDraw();
 void SetColor(float r, float g, float b);
 /// Draws the glyph of code in the current colour with its cell's top-left corner at (x, y), plus
 /// the panel offset (inside tlDraw's state: for custom drawing code).
-void drawChar(int x, int y, int code); ///< codes outside 32..159 draw nothing
+void drawChar(int x, int y, int code); ///< codes outside 32..159 draw nothing; 128..156: widgets
 /// Draws glyph back in the back colour, then (unless front is 0) glyph front in the front colour,
 /// in the cell whose bottom-left corner is (x, y).
 void drawCharAndBack(int x, int y, int front, int back, float frontR, float frontG, float frontB,
                      float backR, float backG, float backB);
 /// Draws s in the text colour in one line whose cells have their bottom edge at y, from x on
-/// (10 pixels per character with the built-in font).
+/// (10 pixels per character with the built-in font); characters without a glyph draw as '?'.
 void drawString(int x, int y, const char *s);
 /// Draws text line by line, line k at y + lineSpacing k; lines of more than 1023 characters are
 /// broken.

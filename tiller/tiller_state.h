@@ -23,8 +23,11 @@ struct ModuleState {
     // ---- Widget table and placement ----
     Item **items = nullptr; // null-terminated, one slot per record; null before the first creation
     int itemCount = 0;      // records in the table, removed ones included
-    int lastxloc = 0;       // x of the widget created last (the placement cursor)
-    int lastyloc = 0;       // y of the widget created last
+    int itemCapacity = 0;   // record slots allocated in items, the terminator's not counted
+    // No record below this index is Removed: the search for one to reuse starts here.
+    int firstFreeCandidate = 0;
+    int lastxloc = 0; // x of the widget created last (the placement cursor)
+    int lastyloc = 0; // y of the widget created last
 
     // ---- Appearance settings, read at every draw ----
     // Outline colour of framed widgets.

@@ -52,19 +52,19 @@ void cell(const Item &item, int k, int front, int back, Rgb frontColor, Rgb back
 
 // Glyph code alone, in the current colour, in cell k with its top edge a cell above y.
 void plainCell(const Item &item, int k, int code) {
-    drawChar(cellX(item.x, k),
-             static_cast<int>(static_cast<float>(item.y) - toolkit.font.charHeight), code);
+    drawChar(cellX(item.x, k), truncated(static_cast<float>(item.y) - toolkit.font.charHeight),
+             code);
 }
 
 void drawLabel(const Item &item) {
-    drawString(static_cast<int>(static_cast<float>(item.x) + toolkit.font.charWidth + 15),
-               item.y + 3, item.text);
+    drawString(truncated(static_cast<float>(item.x) + toolkit.font.charWidth + 15), plus(item.y, 3),
+               item.text);
 }
 
 // A caption inside a bar: eight pixels in, three below the cells' bottom edge.
 void drawCaption(const Item &item, Rgb color) {
     useColor(color);
-    drawChars(item.x + 8, item.y + 3, item.text);
+    drawChars(plus(item.x, 8), plus(item.y, 3), item.text);
 }
 
 float componentOr(const float *component, float otherwise) {
@@ -88,9 +88,13 @@ void drawColorBox(const Item &item) {
 int knobOffset(const Item &item, float value) {
     float range = item.maxValue - item.minValue;
     float t = range != 0 ? (value - item.minValue) / range : 0;
+    if (std::isinf(range)) { // a range wider than the largest float, such as -FLT_MAX to FLT_MAX
+        const double min = item.minValue, max = item.maxValue;
+        t = static_cast<float>((value - min) / (max - min));
+    }
     if (!(t >= 0)) t = 0;
     if (t > 1) t = 1;
-    return static_cast<int>(t * static_cast<float>(std::max(item.hitWidth - 8, 0)));
+    return truncated(t * static_cast<float>(std::max(item.hitWidth - 8, 0)));
 }
 
 void drawSlider(Item &item) {
@@ -103,8 +107,8 @@ void drawSlider(Item &item) {
     if (item.variable.floatValue != nullptr)
         item.value = knobOffset(item, *item.variable.floatValue);
     Rgb frame = frameColor(), fill = fillColor();
-    drawCharAndBack(item.x + item.value, item.y, glyph::Knob, glyph::KnobInside, frame.r, frame.g,
-                    frame.b, fill.r, fill.g, fill.b);
+    drawCharAndBack(plus(item.x, item.value), item.y, glyph::Knob, glyph::KnobInside, frame.r,
+                    frame.g, frame.b, fill.r, fill.g, fill.b);
 }
 
 void drawCheckBox(const Item &item) {
@@ -132,7 +136,7 @@ void drawDisplayNumber(const Item &item) {
     drawString(item.x, item.y, item.text);
     char number[1024];
     if (formatItemNumber(item, number, sizeof number) > 0) // a variable is bound
-        drawString(item.x + 10 * textLength(item), item.y, number);
+        drawString(plus(item.x, 10ll * textLength(item)), item.y, number);
 }
 
 void drawColorClicker(const Item &item) {
@@ -162,7 +166,8 @@ void drawButton(const Item &item) {
 void drawMenuHead(const Item &item) {
     int n = item.value * kBarPixelsPerCharacter / 8;
     useColor(highlightColor());
-    for (int k = 0; k <= n + 1; ++k) drawChar(cellX(item.x, k), item.y - 16, glyph::SolidLeft);
+    for (int k = 0; k <= n + 1; ++k)
+        drawChar(cellX(item.x, k), plus(item.y, -16), glyph::SolidLeft);
     drawCaption(item, invertedTextColor());
 }
 

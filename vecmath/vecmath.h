@@ -139,7 +139,7 @@ vec3 ScalarMult(vec3 v, float s);
 float Norm(vec3 v);
 /// v divided by its length. Vectors so tiny or huge that their squares would under- or overflow
 /// are scaled by a power of two first, so they too give the unit vector; the zero vector and
-/// vectors with an infinite or NaN component give NaNs.
+/// vectors with an infinite or NaN component give NaN in every component.
 vec3 normalize(vec3 v);
 /// Unit normal of the triangle p1, p2, p3, facing a viewer who sees the corners counter-clockwise.
 /// Corners on one line give NaNs.

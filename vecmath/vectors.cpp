@@ -79,7 +79,8 @@ vec3 normalize(vec3 v) {
     const float squares = v.x * v.x + v.y * v.y + v.z * v.z;
     if (squares >= FLT_MIN && squares <= FLT_MAX) return divideByLength(v);
     const float largest = std::fmax(std::fabs(v.x), std::fmax(std::fabs(v.y), std::fabs(v.z)));
-    if (!(largest > 0) || !std::isfinite(largest)) return divideByLength(v); // zero, inf, NaN
+    if (!(largest > 0)) return divideByLength(v); // zero, or NaN: 0 / 0 or NaN in every component
+    if (std::isinf(largest)) return vec3(NAN, NAN, NAN); // no direction; 1 / inf would give 0
     int exponent = 0;
     std::frexp(largest, &exponent);
     return divideByLength(

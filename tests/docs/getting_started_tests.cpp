@@ -99,4 +99,12 @@ TEST(GettingStarted, FirstFrameKeyAndSlider) {
     int status = 0;
     ASSERT_TRUE(program.waitFor(10000, &status)) << "Escape did not end the program";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readText(log);
+
+    // What it printed (polyk's notes on its growing stream, written out at exit) is shown on the
+    // guide's page, which says what the lines are.
+    const std::string printed = readText(log), page = readText(GUIDE_PAGE);
+    EXPECT_NE(printed, "");
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_NE(page.find("\n" + line + "\n"), std::string::npos) << "not on the page: " << line;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -49,7 +50,7 @@ TEST(FineCount, DownwardSweepReachesZero) {
 }
 
 // Runs body in a child process with standard output on standard error, where the matcher reads.
-#define EXPECT_GROWTH_FAILURE(body, pattern)                                                       \
+#define EXPECT_FATAL_EXIT(body, pattern)                                                           \
     EXPECT_EXIT(                                                                                   \
         {                                                                                          \
             std::fflush(stdout);                                                                   \
@@ -57,7 +58,9 @@ TEST(FineCount, DownwardSweepReachesZero) {
             body;                                                                                  \
             std::exit(0);                                                                          \
         },                                                                                         \
-        ::testing::ExitedWithCode(1), pattern "fatal error, could not realloc!")
+        ::testing::ExitedWithCode(1), pattern)
+#define EXPECT_GROWTH_FAILURE(body, pattern)                                                       \
+    EXPECT_FATAL_EXIT(body, pattern "fatal error, could not realloc!")
 
 TEST(FineCountDeathTest, GrowthPastTheStreamLimitFails) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -83,18 +86,43 @@ TEST(FineCountDeathTest, ConeTooLargeForTheStreamIsAFailedGrowth) {
         "");
 }
 
-TEST(FineCountDeathTest, BezierStepTooFineForAnyStreamFailsBeforeEmitting) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+// A flat patch over the unit grid's sixteen points.
+struct FlatPatch {
     vec3 points[16];
     int indices[16];
-    for (int k = 0; k < 16; ++k) {
-        points[k] = vec3(static_cast<float>(k % 4), static_cast<float>(k / 4), 0);
-        indices[k] = k;
+    FlatPatch() {
+        for (int k = 0; k < 16; ++k) {
+            points[k] = vec3(static_cast<float>(k % 4), static_cast<float>(k / 4), 0);
+            indices[k] = k;
+        }
     }
+};
+
+TEST(FineCountDeathTest, BezierStepTooFineForAnyStreamEndsNamingTheStepBeforeEmitting) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FlatPatch patch;
+    for (const float step : {1e-8f, 1e-40f}) {
+        SCOPED_TRACE(step);
+        EXPECT_FATAL_EXIT(
+            {
+                polykBegin(POLYK_TRIANGLES);
+                polykBuildBezier(patch.points, patch.indices, step);
+                std::printf("emitted %d\n", polykGetNumVertices());
+            },
+            "polykBuildBezier: step " + std::string(step == 1e-8f ? "1e-08" : "1e-40") +
+                " is too fine: one patch would need more vertices than a stream holds\n");
+    }
+}
+
+TEST(FineCountDeathTest, BezierPatchThatFitsOnlyAnEmptierStreamIsAFailedGrowth) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FlatPatch patch;
     EXPECT_GROWTH_FAILURE(
         {
+            polyk_detail::setMaxStreamVertices(96); // one patch of step 0.25: 6 x 4 x 4
             polykBegin(POLYK_TRIANGLES);
-            polykBuildBezier(points, indices, 1e-8f);
+            polykVertex(0, 0, 0);
+            polykBuildBezier(patch.points, patch.indices, 0.25f);
         },
         "");
 }

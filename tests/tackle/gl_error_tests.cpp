@@ -28,6 +28,8 @@ void raiseInvalidEnum() {
 }
 
 using GLErrors = GLTest;
+// Faked driver answers, given while a context is current as tackle's calls need.
+using PrintError = GLTest;
 
 } // namespace
 
@@ -57,7 +59,7 @@ TEST_F(GLErrors, RepeatedErrorAtOneCallSiteIsPrintedOnceUntilAnotherIsReported) 
     EXPECT_EQ(printErrorCaptured("quiet").err, "") << "nothing pending";
 }
 
-TEST(PrintError, EveryCodeGetsAHeaderAndKnownCodesANameLine) {
+TEST_F(PrintError, EveryCodeGetsAHeaderAndKnownCodesANameLine) {
     FakeErrors errors({0x500, 0x501, 0x502, 0x503, 0x504, 0x505, 0x506, 0x1234});
     Report report = printErrorCaptured("names");
     EXPECT_EQ(report.err, "GL error 0x500 detected in names\n"
@@ -75,14 +77,14 @@ TEST(PrintError, EveryCodeGetsAHeaderAndKnownCodesANameLine) {
                           "GL_FRAMEBUFFER_OPERATION\n");
 }
 
-TEST(PrintError, MemoryComparesCodeAndCallSiteWithinOneDrainToo) {
+TEST_F(PrintError, MemoryComparesCodeAndCallSiteWithinOneDrainToo) {
     FakeErrors errors({0x501, 0x501, 0x502, 0x501});
     EXPECT_EQ(printErrorCaptured("drain").err, "GL error 0x501 detected in drain\n"
                                                "GL error 0x502 detected in drain\n"
                                                "GL error 0x501 detected in drain\n");
 }
 
-TEST(PrintError, LongAndNullNamesAreReportedAndRememberedSafely) {
+TEST_F(PrintError, LongAndNullNamesAreReportedAndRememberedSafely) {
     const std::string longName(3000, 'n');
     std::string otherLongName = longName;
     otherLongName[500] = 'o';

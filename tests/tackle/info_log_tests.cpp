@@ -6,6 +6,8 @@
 #include <string>
 
 using tackle_test::FakeInfoLog;
+// Faked driver answers, given while a context is current as tackle's calls need.
+using InfoLog = tackle_test::GLTest;
 using umbrix::test::OutputCapture;
 
 namespace {
@@ -23,7 +25,7 @@ const LogCase kLengthRule[] = {
 
 } // namespace
 
-TEST(InfoLog, ShaderLogsShorterThanThreeArePrintedNotAtAll) {
+TEST_F(InfoLog, ShaderLogsShorterThanThreeArePrintedNotAtAll) {
     for (const LogCase &c : kLengthRule) {
         SCOPED_TRACE(c.reportedLength);
         FakeInfoLog log(c.reportedLength, c.text);
@@ -35,7 +37,7 @@ TEST(InfoLog, ShaderLogsShorterThanThreeArePrintedNotAtAll) {
     }
 }
 
-TEST(InfoLog, ProgramLogsFollowTheSameLengthRule) {
+TEST_F(InfoLog, ProgramLogsFollowTheSameLengthRule) {
     for (const LogCase &c : kLengthRule) {
         SCOPED_TRACE(c.reportedLength);
         FakeInfoLog log(c.reportedLength, c.text);
@@ -47,7 +49,7 @@ TEST(InfoLog, ProgramLogsFollowTheSameLengthRule) {
     }
 }
 
-TEST(InfoLog, ProgramHeaderNamesTheFilesGiven) {
+TEST_F(InfoLog, ProgramHeaderNamesTheFilesGiven) {
     struct Case {
         const char *vfn, *ffn, *gfn, *tcfn, *tefn;
         const char *header;
@@ -72,7 +74,7 @@ TEST(InfoLog, ProgramHeaderNamesTheFilesGiven) {
     }
 }
 
-TEST(InfoLog, LogShorterThanItsReportedLengthIsPrintedAsFetched) {
+TEST_F(InfoLog, LogShorterThanItsReportedLengthIsPrintedAsFetched) {
     // A driver may write fewer characters than it announced; only what it wrote is printed.
     FakeInfoLog log(40, "short");
     OutputCapture capture;

@@ -3,7 +3,9 @@
 #include "tackle.h"
 #include "temp_dir.h"
 
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 using tackle_test::GLTest;
 using tackle_test::TempDir;
@@ -129,12 +131,16 @@ TEST_F(ShaderLoading, MissingOptionalStagesAreReportedInStageOrderAndLeftOut) {
 
 TEST_F(ShaderLoading, CompileErrorPrintsLogsUnderFileHeadersAndStillReturnsTheProgram) {
     const std::string broken = dir.write("broken.vert", tackle_test::kBrokenVert);
+    const GLuint before = loadShaders(vert.c_str(), frag.c_str());
     OutputCapture capture;
     GLuint program = loadShaders(broken.c_str(), frag.c_str());
     capture.stop();
     ASSERT_NE(program, 0u);
     EXPECT_EQ(programParameter(program, GL_LINK_STATUS), GL_FALSE);
     EXPECT_EQ(capture.out(), "");
+    // As the documentation says: an unlinked program cannot be current.
+    EXPECT_EQ(currentProgram(), GLint(before)) << "the program current before stays current";
+    EXPECT_EQ(glGetError(), GLenum(GL_INVALID_OPERATION));
 
     const std::string &err = capture.err();
     const std::string shaderHeader = "[From " + broken + ":]\n";
@@ -156,4 +162,39 @@ TEST_F(ShaderLoading, CompileShadersWithoutVertexSourceBuildsNothing) {
     EXPECT_EQ(program, 0u);
     EXPECT_EQ(capture.err(), "No vertex shader source given; no program built.\n");
     EXPECT_EQ(probeNextName(), before + 1);
+}
+
+namespace {
+// Bytes this process has read from files so far (the kernel's count of read calls' bytes).
+long long bytesReadSoFar() {
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    ADD_FAILURE() << "no rchar in /proc/self/io";
+    return 0;
+}
+} // namespace
+
+TEST_F(ShaderLoading, ReadingStopsAtTheFirstNulByteOrAtTheSizeNoShaderNeeds) {
+    // A sparse gigabyte of zeros after a shader's first line.
+    const std::string sparse = dir.write("sparse.frag", "#version 150\n");
+    ASSERT_EQ(truncate(sparse.c_str(), 1ll << 30), 0);
+    const std::string huge = dir.write("huge.frag", std::string((16u << 20) + 1, ' '));
+    struct Case {
+        std::string file, message;
+    } cases[] = {
+        {sparse, sparse + " holds a NUL byte at offset 13; it is not compiled.\n"},
+        {huge, huge + " is larger than 16 MiB, more than any shader needs; it is not compiled.\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        const long long before = bytesReadSoFar();
+        OutputCapture capture;
+        EXPECT_EQ(loadShaders(vert.c_str(), c.file.c_str()), 0u);
+        capture.stop();
+        EXPECT_EQ(capture.err(), c.message);
+        EXPECT_LT(bytesReadSoFar() - before, 17ll << 20) << "read on past the stop";
+    }
 }

@@ -1,6 +1,8 @@
 // Drawing in a real window: GL state kept, widget pixels where they belong, the panel, texts.
+#include "every_kind.h"
 #include "gl_window.h"
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -252,18 +254,16 @@ TEST_F(DrawingTest, SliderKnobStaysOnTheRail) {
     }
 }
 
-TEST_F(DrawingTest, TextLinesAndCharactersWithoutGlyphs) {
+TEST_F(DrawingTest, TextLinesAreDrawnLineByLine) {
     tlSetPosition(20, 20);
     tlCreateStaticString(0, 20, "AB\nCD");
     const std::string wide(1500, 'A');
     tlCreateStaticString(0, 100, wide.c_str());
-    tlCreateStaticString(0, 200, "\x01\x1f\xa0\xff\t");
     tlDraw();
     EXPECT_TRUE(looksLike(pixelAt(23, 24), kWhite, kWhite, kWhite)); // 'A' top row
     EXPECT_TRUE(looksLike(pixelAt(22, 44), kWhite, kWhite, kWhite)); // 'C' top row, next line
     EXPECT_TRUE(looksLike(pixelAt(20, 44), 0, 0, 0));
     EXPECT_TRUE(looksLike(pixelAt(23, 124), kWhite, kWhite, kWhite)); // the long line goes on below
-    EXPECT_TRUE(regionIsBlack(0, 200, 100, 224));
 }
 
 TEST_F(DrawingTest, ExternalFontCellsAndAdvance) {
@@ -316,5 +316,58 @@ TEST_F(DrawingTest, EmptyLabelsKeepButtonAndMenuBarWidths) {
     for (int y : {60 + 2, 76 + 2}) {
         EXPECT_TRUE(looksLike(pixelAt(20 + 54, 20 + y), kGrey, kGrey, kGrey)) << y;
         EXPECT_TRUE(looksLike(pixelAt(20 + 56, 20 + y), 0, 0, 0)) << y;
+    }
+}
+
+TEST_F(DrawingTest, WidgetsAtTheIntLimitsDrawWithoutOverflow) {
+    for (int x : tiller_test::kExtremes) {
+        for (int y : tiller_test::kExtremes) {
+            SCOPED_TRACE(testing::Message() << "at " << x << ", " << y);
+            resetWidgets();
+            tlSetBackgroundColor(1, 1, 1, 0.5f); // the panel is measured and drawn too
+            tlSetBackgroundBorder(INT_MAX);
+            tiller_test::createEveryKind(x, y, 64);
+            for (int offset : {INT_MIN, 0, INT_MAX}) {
+                tlSetPosition(offset, offset);
+                tlDraw();
+            }
+            EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+        }
+    }
+}
+
+// Characters the font has no glyph for (UTF-8, Latin-1 bytes, the codes of widget pieces, the
+// blank cells, controls) draw one replacement glyph each, in labels, texts and captions alike.
+TEST_F(DrawingTest, TextsDrawOneReplacementGlyphPerCharacterWithoutAGlyph) {
+    struct Case {
+        const char *text, *drawnAs;
+    } cases[] = {
+        {"Gr\xc3\xb6\xc3\x9f"
+         "e",
+         "Gr??e"}, // UTF-8 ö and ß
+        {"\xe2\x82\xac"
+         "1 \xf0\x9f\x99\x82",
+         "?1 ?"}, // three- and four-byte sequences
+        {"\x85\x80\x9c"
+         "a",
+         "???a"},                          // bytes of widget pieces (solid, swatch, ...)
+        {"caf\xe9 \xc3", "caf? ?"},        // Latin-1 é; a sequence cut short
+        {"@[~\t|", "?????"},               // codes whose cells are blank
+        {"\x01\x1f\x7f\xa0\xff", "?????"}, // controls, DEL, Latin-1 bytes
+    };
+    auto frameOf = [](const char *text) {
+        resetWidgets();
+        tlSetBackgroundColor(0, 0, 0, 0);
+        tlCreateStaticString(10, 30, text);
+        tlCreateCheckBox(10, 60, text, nullptr);
+        tlCreateButton(10, 90, text, nullptr);
+        clearFrame();
+        tlDraw();
+        return readFrame();
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.drawnAs);
+        const umbrix::tools::RgbImage drawn = frameOf(c.text), expected = frameOf(c.drawnAs);
+        EXPECT_TRUE(drawn.pixels == expected.pixels);
     }
 }

@@ -239,3 +239,18 @@ TEST_F(WidgetTable, SmallKindsGetTheirClickableRectangles) {
     EXPECT_EQ(item(0).variable.intValue, &value);
     EXPECT_EQ(item(box).x, 50);
 }
+
+TEST_F(WidgetTable, TheLowestRemovedRecordIsReusedFirstWhateverTheOrderOfRemoval) {
+    for (int i = 0; i < 6; ++i) tlCreateItem(-1, -1);
+    tlRemoveItem(4);
+    tlRemoveItem(1);
+    tlRemoveItem(3);
+    EXPECT_EQ(tlCreateItem(-1, -1), 1);
+    EXPECT_EQ(tlCreateItem(-1, -1), 3);
+    tlRemoveItem(0);
+    EXPECT_EQ(tlCreateItem(-1, -1), 0);
+    EXPECT_EQ(tlCreateItem(-1, -1), 4);
+    EXPECT_EQ(tlCreateItem(-1, -1), 6);
+    EXPECT_EQ(toolkit.itemCount, 7);
+    EXPECT_EQ(toolkit.items[7], nullptr);
+}

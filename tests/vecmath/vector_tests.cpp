@@ -110,8 +110,16 @@ TEST(VecmathVectors, NormalizeOfTinyAndHugeVectorsGivesTheUnitVector) {
         SCOPED_TRACE(::testing::Message() << c.v.x << " " << c.v.y << " " << c.v.z);
         expectNear(normalize(c.v), c.unit, 2e-7f);
     }
-    const vec3 infinite = normalize(vec3(INFINITY, 0, 0));
-    EXPECT_TRUE(std::isnan(infinite.x));
+}
+
+TEST(VecmathVectors, NormalizeOfAVectorWithAnInfiniteOrNaNComponentIsNaNInEveryComponent) {
+    const vec3 cases[] = {vec3(INFINITY, 1, 1),   vec3(INFINITY, 0, 0), vec3(1, -INFINITY, 1e-30f),
+                          vec3(INFINITY, NAN, 0), vec3(1, NAN, 1),      vec3(NAN, NAN, NAN)};
+    for (const vec3 &v : cases) {
+        SCOPED_TRACE(::testing::Message() << v.x << " " << v.y << " " << v.z);
+        const vec3 unit = normalize(v);
+        EXPECT_TRUE(std::isnan(unit.x) && std::isnan(unit.y) && std::isnan(unit.z));
+    }
 }
 
 // Wherever the squares stay in range the result is the plain division, to the last bit.

@@ -7,6 +7,9 @@
 #undef glTexImage2D
 #undef glBindTexture
 #undef glTexParameteri
+#undef glGetString
+
+#include <emscripten/html5.h>
 
 #include <cstring>
 #include <string>
@@ -114,6 +117,11 @@ void umbrixWebBindTexture(GLenum target, GLuint texture) {
 void umbrixWebTexParameteri(GLenum target, GLenum name, GLint value) {
     bindDefaultTextureIfNone(target);
     glTexParameteri(target, name, value);
+}
+
+const GLubyte *umbrixWebGetString(GLenum name) {
+    if (emscripten_webgl_get_current_context() == 0) return nullptr;
+    return glGetString(name);
 }
 
 void umbrixWebShaderSource(GLuint shader, GLsizei count, const GLchar *const *strings,

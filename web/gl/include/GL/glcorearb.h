@@ -30,6 +30,9 @@ void umbrixWebTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsiz
 // state), so that programs may upload to and sample the default texture as on the desktop.
 void umbrixWebBindTexture(GLenum target, GLuint texture);
 void umbrixWebTexParameteri(GLenum target, GLenum name, GLint value);
+// glGetString, answering null while no WebGL context is current, as desktop GLs do (WebGL itself
+// would fail on the missing context): the libraries ask it whether a context exists.
+const GLubyte *umbrixWebGetString(GLenum name);
 
 #ifdef __cplusplus
 }
@@ -39,3 +42,4 @@ void umbrixWebTexParameteri(GLenum target, GLenum name, GLint value);
 #define glTexImage2D umbrixWebTexImage2D
 #define glBindTexture umbrixWebBindTexture
 #define glTexParameteri umbrixWebTexParameteri
+#define glGetString umbrixWebGetString
