@@ -121,8 +121,8 @@ bool loadWglFunctions(HINSTANCE instance, const wchar_t *windowClass, WglFunctio
     return loaded;
 }
 
-bool setClosestPixelFormat(HDC dc, const WglFunctions &functions,
-                           const PixelFormatRequest &request, std::string &whyNot) {
+bool setClosestPixelFormat(HDC dc, const WglFunctions &functions, const PixelFormatRequest &request,
+                           std::string &whyNot) {
     const int channel = request.colorBits / 3;
     const int wanted[] = {kDrawToWindow,
                           TRUE,
@@ -170,13 +170,9 @@ bool setClosestPixelFormat(HDC dc, const WglFunctions &functions,
 }
 
 HGLRC createCoreContext(HDC dc, const WglFunctions &functions, std::string &whyNot) {
-    const int attributes[] = {kContextMajorVersion,
-                              3,
-                              kContextMinorVersion,
-                              2,
-                              kContextProfileMask,
-                              kContextCoreProfileBit,
-                              0};
+    const int attributes[] = {
+        kContextMajorVersion,   3, kContextMinorVersion, 2, kContextProfileMask,
+        kContextCoreProfileBit, 0};
     HGLRC context = functions.createContextAttribs(dc, nullptr, attributes);
     if (!context || !wglMakeCurrent(dc, context)) {
         if (context) wglDeleteContext(context);

@@ -26,8 +26,8 @@ bool loadWglFunctions(HINSTANCE instance, const wchar_t *windowClass, WglFunctio
                       std::string &whyNot);
 
 // Gives the window of dc the offered pixel format closest to the request; false with the reason.
-bool setClosestPixelFormat(HDC dc, const WglFunctions &functions,
-                           const PixelFormatRequest &request, std::string &whyNot);
+bool setClosestPixelFormat(HDC dc, const WglFunctions &functions, const PixelFormatRequest &request,
+                           std::string &whyNot);
 
 // An OpenGL 3.2 core-profile context for dc's pixel format, current on dc; null with the reason.
 HGLRC createCoreContext(HDC dc, const WglFunctions &functions, std::string &whyNot);

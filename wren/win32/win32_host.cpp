@@ -48,8 +48,8 @@ HWND Win32Host::createTopLevel(const WindowRequest &request, std::string &whyNot
     const RECT client{x, y, x + clampedInt(request.frame.width, 1, kLargestSide),
                       y + clampedInt(request.frame.height, 1, kLargestSide)};
     const RECT outer = Win32Window::outerRect(client, kStyle, kExStyle);
-    HWND window = CreateWindowExW(kExStyle, kClassName, wideFromUtf8(request.title).c_str(),
-                                  kStyle, outer.left, outer.top, outer.right - outer.left,
+    HWND window = CreateWindowExW(kExStyle, kClassName, wideFromUtf8(request.title).c_str(), kStyle,
+                                  outer.left, outer.top, outer.right - outer.left,
                                   outer.bottom - outer.top, nullptr, nullptr, instance_, nullptr);
     if (!window) whyNot = "Windows refused to make a window";
     return window;

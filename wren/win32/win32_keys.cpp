@@ -47,9 +47,9 @@ constexpr VirtualKey kVirtualKeys[] = {
 };
 
 // Keys never reported alone: Shift, Control, Alt, the Windows keys and the locks.
-constexpr WPARAM kModifierKeys[] = {VK_SHIFT,  VK_LSHIFT,  VK_RSHIFT, VK_CONTROL, VK_LCONTROL,
-                                    VK_RCONTROL, VK_MENU,  VK_LMENU,  VK_RMENU,   VK_LWIN,
-                                    VK_RWIN,   VK_CAPITAL, VK_NUMLOCK};
+constexpr WPARAM kModifierKeys[] = {VK_SHIFT,    VK_LSHIFT,  VK_RSHIFT, VK_CONTROL, VK_LCONTROL,
+                                    VK_RCONTROL, VK_MENU,    VK_LMENU,  VK_RMENU,   VK_LWIN,
+                                    VK_RWIN,     VK_CAPITAL, VK_NUMLOCK};
 
 struct SymbolKey {
     wchar_t symbol;
@@ -57,10 +57,10 @@ struct SymbolKey {
 };
 
 constexpr SymbolKey kSymbolKeys[] = {
-    {L'=', Key::Equal},     {L'-', Key::Minus},      {L'[', Key::LeftBracket},
+    {L'=', Key::Equal},        {L'-', Key::Minus},       {L'[', Key::LeftBracket},
     {L']', Key::RightBracket}, {L'\'', Key::Apostrophe}, {L';', Key::Semicolon},
-    {L'\\', Key::Backslash}, {L',', Key::Comma},      {L'/', Key::Slash},
-    {L'.', Key::Period},    {L'`', Key::Grave},
+    {L'\\', Key::Backslash},   {L',', Key::Comma},       {L'/', Key::Slash},
+    {L'.', Key::Period},       {L'`', Key::Grave},
 };
 
 constexpr LPARAM kExtendedKeyBit = LPARAM(1) << 24;

@@ -45,8 +45,8 @@ RECT Win32Window::outerRect(const RECT &clientArea, DWORD style, DWORD exStyle) 
 }
 
 Win32Window::Win32Window(HWND window, HDC dc, HGLRC context, WindowEvents &events, Size limit)
-    : window_(window), dc_(dc), context_(context), events_(events),
-      maxWidth_(limitOf(limit.width)), maxHeight_(limitOf(limit.height)) {
+    : window_(window), dc_(dc), context_(context), events_(events), maxWidth_(limitOf(limit.width)),
+      maxHeight_(limitOf(limit.height)) {
     RECT client{};
     GetClientRect(window_, &client);
     width_ = std::max(1, int(client.right - client.left));
@@ -190,11 +190,13 @@ void Win32Window::keyMessage(WPARAM virtualKey, LPARAM lParam, bool pressed) {
     event.key = *key;
     event.pressed = pressed;
     event.modifiers = modifiersOfMessage();
+    char32_t &remembered = pressedCharacter_[virtualKey & 0xFF];
     if (pressed) {
         const bool controlAlone =
             (event.modifiers & kModifierControl) && !(event.modifiers & kModifierAlt);
-        event.character = controlAlone ? characterWithoutControl(virtualKey, lParam) : posted;
+        remembered = controlAlone ? characterWithoutControl(virtualKey, lParam) : posted;
     }
+    event.character = remembered;
     POINT pointer{};
     GetCursorPos(&pointer);
     ScreenToClient(window_, &pointer);
@@ -280,7 +282,8 @@ void Win32Window::setFullScreen(bool fullScreen) {
         savedStyle_ = GetWindowLongPtrW(window_, GWL_STYLE);
         GetWindowRect(window_, &savedRect_);
         fullScreen_ = true;
-        SetWindowLongPtrW(window_, GWL_STYLE, (savedStyle_ & ~LONG_PTR(WS_OVERLAPPEDWINDOW)) | WS_POPUP);
+        SetWindowLongPtrW(window_, GWL_STYLE,
+                          (savedStyle_ & ~LONG_PTR(WS_OVERLAPPEDWINDOW)) | WS_POPUP);
         const RECT &area = monitor.rcMonitor;
         SetWindowPos(window_, nullptr, area.left, area.top, area.right - area.left,
                      area.bottom - area.top, kFlags);

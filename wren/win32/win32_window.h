@@ -57,6 +57,9 @@ private:
     bool minimized_ = false;
     bool cursorHidden_ = false;
     unsigned buttonsHeld_ = 0; // the mouse buttons pressed over the window (captured)
+    // The character each virtual key typed when last pressed: its release reports the same one
+    // (a key-up message brings none), so the layer releases the code it pressed.
+    char32_t pressedCharacter_[256] = {};
     // The decorated form, kept while the window covers its monitor.
     bool fullScreen_ = false;
     LONG_PTR savedStyle_ = 0;

@@ -1,0 +1,109 @@
+// The demo under Wine draws what it draws on X11: the four render modes, captured through the
+// screenshot tool from the Windows program and from the native one, compared pixel by pixel.
+// The demo runs from the test's folder, not its own: home() must find its shaders beside it.
+#include "child_process.h"
+#include "png_file.h"
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+using namespace umbrix::tools;
+
+namespace {
+
+const char *const kModes[] = {"no-shadows.png", "no-light.png", "volume.png", "shadow.png"};
+
+// The web tests' tolerance, for the same reason: one scene through the same shaders may resolve
+// the pixels on silhouettes differently when the two GLs multisample differently. A pixel may
+// differ by kChannelTolerance levels per channel; beyond that it must lie on an edge of the
+// X11 frame (a neighbour within two pixels differs by more than kEdgeContrast), save
+// kOffEdgeAllowance pixels, and at most kDifferingShare of the frame may differ so. Both sides
+// here are Mesa's llvmpipe, so the frames are expected to be equal.
+constexpr int kChannelTolerance = 8;
+constexpr int kEdgeContrast = 8;
+constexpr long kOffEdgeAllowance = 16;
+constexpr double kDifferingShare = 0.01;
+constexpr double kMeanTolerance = 1.0;
+
+struct Comparison {
+    long differing = 0; // pixels with any difference
+    long over = 0;      // pixels beyond kChannelTolerance
+    long offEdge = 0;   // those of them away from the reference's edges
+    int maxDifference = 0;
+    double meanDifference = 0;
+};
+
+int channelDifference(const std::uint8_t *a, const std::uint8_t *b) {
+    int most = 0;
+    for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(int(a[c]) - int(b[c])));
+    return most;
+}
+
+bool nearEdge(const RgbImage &image, int x, int y) {
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= image.width || ny >= image.height) continue;
+            if (channelDifference(image.at(x, y), image.at(nx, ny)) > kEdgeContrast) return true;
+        }
+    }
+    return false;
+}
+
+Comparison compare(const RgbImage &frame, const RgbImage &reference) {
+    Comparison result;
+    double sum = 0;
+    for (int y = 0; y < reference.height; ++y) {
+        for (int x = 0; x < reference.width; ++x) {
+            const std::uint8_t *a = frame.at(x, y), *b = reference.at(x, y);
+            for (int c = 0; c < 3; ++c) sum += std::abs(int(a[c]) - int(b[c]));
+            const int difference = channelDifference(a, b);
+            result.maxDifference = std::max(result.maxDifference, difference);
+            if (difference > 0) ++result.differing;
+            if (difference <= kChannelTolerance) continue;
+            ++result.over;
+            if (!nearEdge(reference, x, y)) ++result.offEdge;
+        }
+    }
+    result.meanDifference = sum / (3.0 * reference.width * reference.height);
+    return result;
+}
+
+// The screenshot tool's frames of program (a path the tool can start) into directory.
+void capture(const std::string &program, const std::string &directory) {
+    ChildProcess tool(UMBRIX_SCREENSHOT_DRIVER, {program, directory}, "", directory + ".log");
+    int status = 0;
+    ASSERT_TRUE(tool.waitFor(180000, &status)) << "the screenshot tool did not end";
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the screenshot tool failed; see " << directory << ".log";
+}
+
+TEST(WineFrames, TheDemosFourModesMatchItsX11Frames) {
+    const std::string output = UMBRIX_TEST_OUTPUT;
+    ASSERT_NO_FATAL_FAILURE(capture(UMBRIX_NATIVE_DEMO, output + "/x11-frames"));
+    ASSERT_NO_FATAL_FAILURE(capture(UMBRIX_DEMO_UNDER_WINE, output + "/wine-frames"));
+    for (const char *mode : kModes) {
+        SCOPED_TRACE(mode);
+        RgbImage wine, x11;
+        ASSERT_TRUE(readPng(output + "/wine-frames/" + mode, wine));
+        ASSERT_TRUE(readPng(output + "/x11-frames/" + mode, x11));
+        ASSERT_EQ(wine.width, x11.width);
+        ASSERT_EQ(wine.height, x11.height);
+        const Comparison c = compare(wine, x11);
+        std::printf("%s: %ld of %d pixels differ (%ld by more than %d levels, %ld of them off "
+                    "edges; largest difference %d, mean %.3f)\n",
+                    mode, c.differing, x11.width * x11.height, c.over, kChannelTolerance, c.offEdge,
+                    c.maxDifference, c.meanDifference);
+        EXPECT_LE(c.offEdge, kOffEdgeAllowance);
+        EXPECT_LE(double(c.over), kDifferingShare * x11.width * x11.height);
+        EXPECT_LT(c.meanDifference, kMeanTolerance);
+    }
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+// The Win32 host under Wine on a private X server, with real input from outside (XTest, as
+// xdotool gives it): the context, the keys, the mouse, sizes, full screen, the timer and closing,
+// each checked against what the X11 host delivers for the same input; and the demo's frames.
+// gtest first: Xlib's macros (None, Bool) would break its templates.
+#include <gtest/gtest.h>
+
+#include "program_run.h"
+#include "x_driver.h"
+
+#include <X11/keysym.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace umbrix::tools;
+using umbrix::win32_tests::ProgramRun;
+
+namespace {
+
+const std::string kWindowsBuild = UMBRIX_WINDOWS_BUILD;
+const std::string kWindowsProbe = kWindowsBuild + "/tests/win32/probe/wren_probe.exe";
+const std::string kWindowsDemo = kWindowsBuild + "/app/umbrix.exe";
+constexpr const char *kProbeTitle = "wren probe";
+constexpr int kWindowTimeoutMs = 30000;
+
+std::string logFor(const std::string &name) {
+    return std::string(UMBRIX_TEST_OUTPUT) + "/" + name + ".log";
+}
+
+// The probe under test and its window, the pointer resting at (kPointerX, kPointerY) of it.
+struct Probe {
+    explicit Probe(const std::string &program, const std::string &name)
+        : run(program, {}, logFor(name)) {}
+    ProgramRun run;
+    Window window = 0;
+};
+
+constexpr int kPointerX = 10, kPointerY = 20; // view coordinates, from the top-left corner
+constexpr int kProbeHeight = 360;
+
+struct KeyCase {
+    KeySym keysym;
+    bool shift;
+    bool control;
+    int code; // what the X11 host delivers
+};
+
+// Named keys (arrows 28-31, F-keys, Shift-Tab 25, ...), characters with and without Shift, Control,
+// the keypad (Num Lock off, as the server starts) and a Latin-1 letter bound to a spare key for the
+// test.
+const KeyCase kKeys[] = {
+    {XK_Left, false, false, 28},
+    {XK_Up, false, false, 29},
+    {XK_Right, false, false, 30},
+    {XK_Down, false, false, 31},
+    {XK_F1, false, false, 1},
+    {XK_F7, false, false, 7},
+    {XK_F8, false, false, 100},
+    {XK_F12, false, false, 111},
+    {XK_Home, false, false, 24},
+    {XK_End, false, false, 25},
+    {XK_Prior, false, false, 22},
+    {XK_Next, false, false, 23},
+    {XK_Delete, false, false, 26},
+    {XK_Insert, false, false, 114},
+    {XK_Escape, false, false, 27},
+    {XK_Return, false, false, 13},
+    {XK_Tab, false, false, 9},
+    {XK_Tab, true, false, 25},
+    {XK_BackSpace, false, false, 127},
+    {XK_space, false, false, 32},
+    {XK_a, false, false, 'a'},
+    {XK_a, true, false, 'A'},
+    {XK_z, false, false, 'z'},
+    {XK_1, false, false, '1'},
+    {XK_1, true, false, '!'},
+    {XK_minus, false, false, '-'},
+    {XK_bracketleft, false, false, '['},
+    {XK_a, false, true, 1},
+    {XK_KP_Enter, false, false, 3},
+    {XK_KP_Add, false, false, '+'},
+    {XK_KP_Multiply, false, false, '*'},
+    {XK_KP_End, false, false, 25},
+    {XK_adiaeresis, false, false, 0xE4},
+};
+
+std::string modifierText(bool shift, bool control) {
+    return std::string(shift ? " shift" : "") + (control ? " control" : "");
+}
+
+class WineHost : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(remote.ok()) << remote.error(); }
+
+    // Starts the probe, waits for its context line and its window, rests the pointer in it.
+    void start(Probe &probe) {
+        ASSERT_NE(probe.run.nextLine("context", kWindowTimeoutMs), "") << probe.run.output();
+        probe.window = remote.waitForWindow(kProbeTitle, kWindowTimeoutMs);
+        ASSERT_NE(probe.window, 0u) << probe.run.output();
+        remote.moveInView(probe.window, kPointerX, kPointerY);
+        const std::string moved =
+            "move " + std::to_string(kPointerX) + " " + std::to_string(kPointerY) + " window " +
+            std::to_string(kPointerX) + " " + std::to_string(kProbeHeight - kPointerY);
+        ASSERT_EQ(probe.run.nextLine("move"), moved) << probe.run.output();
+    }
+
+    XDriver remote;
+};
+
+// Binds the Latin-1 letter of the table to the key beside the left Shift of 105-key keyboards
+// (X keycode 94), which the US layout leaves without a use of its own, before the programs start
+// (Wine reads the layout once). Wine names that key by its position, so it reaches the window.
+void bindLatin1Key(XDriver &remote) {
+    constexpr int kSpareKey = 94;
+    KeySym bound[2] = {XK_adiaeresis, XK_Adiaeresis};
+    XChangeKeyboardMapping(remote.display(), kSpareKey, 2, bound, 1);
+    remote.sync();
+}
+
+// The same keys through both hosts: the codes, modifiers and held state the program sees, from
+// the press and the release, with the pointer position from the bottom-left corner.
+TEST_F(WineHost, KeysReachTheProgramAsOnX11) {
+    bindLatin1Key(remote);
+    for (const std::string &program : {std::string(UMBRIX_NATIVE_PROBE), kWindowsProbe}) {
+        SCOPED_TRACE(program);
+        Probe probe(program, program == kWindowsProbe ? "keys-wine" : "keys-x11");
+        start(probe);
+        const std::string at =
+            " at " + std::to_string(kPointerX) + " " + std::to_string(kProbeHeight - kPointerY);
+        for (const KeyCase &key : kKeys) {
+            SCOPED_TRACE(XKeysymToString(key.keysym) + modifierText(key.shift, key.control));
+            // Each step waits for the program to report the last, so that the modifiers it
+            // asks about are still (or no longer) held. The layer records a key as held once
+            // the press callback returned, and as released once the release callback did.
+            const std::string code = std::to_string(key.code);
+            const std::string held = modifierText(key.shift, key.control);
+            if (key.control) remote.key(XK_Control_L, true);
+            if (key.shift) remote.key(XK_Shift_L, true);
+            remote.key(key.keysym, true);
+            EXPECT_EQ(probe.run.nextLine("key "), "key " + code + at + held + " held 0");
+            remote.key(key.keysym, false);
+            EXPECT_EQ(probe.run.nextLine("up "), "up " + code + at + held + " held 1");
+            if (key.shift) remote.key(XK_Shift_L, false);
+            if (key.control) remote.key(XK_Control_L, false);
+        }
+        // Alt-F4 goes to the window manager, which asks the window to close: the loop ends.
+        remote.key(XK_Alt_L, true);
+        remote.tap(XK_F4);
+        remote.key(XK_Alt_L, false);
+        EXPECT_NE(probe.run.nextLine("loop ended"), "") << probe.run.output();
+        EXPECT_TRUE(probe.run.endsWith(0)) << probe.run.output();
+    }
+}
+
+// Buttons in view coordinates (top-left origin), drags, a resize from outside, full screen and
+// back to the same frame, the repeating timer, and a close request.
+TEST_F(WineHost, MouseSizesFullScreenTimerAndClose) {
+    Probe probe(kWindowsProbe, "window-wine");
+    start(probe);
+    remote.click(probe.window, 30, 40, 1);
+    EXPECT_EQ(probe.run.nextLine("button"), "button 0 down at 30 40");
+    EXPECT_EQ(probe.run.nextLine("button"), "button 0 up at 30 40");
+    remote.click(probe.window, 50, 60, 3);
+    EXPECT_EQ(probe.run.nextLine("button"), "button 2 down at 50 60");
+    EXPECT_EQ(probe.run.nextLine("button"), "button 2 up at 50 60");
+    remote.moveInView(probe.window, 70, 80);
+    remote.button(1, true);
+    remote.moveInView(probe.window, 90, 100);
+    EXPECT_EQ(probe.run.nextLine("drag"), "drag 90 100 window 70 280");
+    remote.button(1, false);
+    EXPECT_EQ(probe.run.nextLine("button"), "button 0 up at 90 100");
+
+    remote.resize(probe.window, 300, 200);
+    EXPECT_EQ(probe.run.nextLine("reshape"), "reshape 300 200");
+    const XDriver::Geometry before = remote.geometry(probe.window);
+    remote.moveInView(probe.window, kPointerX, kPointerY);
+    remote.tap(XK_f);
+    const int screenWidth = DisplayWidth(remote.display(), 0);
+    const int screenHeight = DisplayHeight(remote.display(), 0);
+    EXPECT_EQ(probe.run.nextLine("reshape"),
+              "reshape " + std::to_string(screenWidth) + " " + std::to_string(screenHeight));
+    remote.tap(XK_f);
+    EXPECT_EQ(probe.run.nextLine("reshape"), "reshape 300 200");
+    const XDriver::Geometry after = remote.geometry(probe.window);
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y);
+
+    remote.tap(XK_t);
+    EXPECT_NE(probe.run.nextLine("timer ticked"), "") << probe.run.output();
+
+    remote.requestClose(probe.window);
+    EXPECT_NE(probe.run.nextLine("loop ended"), "") << probe.run.output();
+    EXPECT_TRUE(probe.run.endsWith(0)) << probe.run.output();
+}
+
+} // namespace
