@@ -35,6 +35,15 @@ std::string ProgramRun::output() const {
     return text.str();
 }
 
+std::string ProgramRun::firstLine(const std::string &prefix) const {
+    std::istringstream lines(output());
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.compare(0, prefix.size(), prefix) == 0) return line;
+    }
+    return "";
+}
+
 std::string ProgramRun::nextLine(const std::string &prefix, int timeoutMs) {
     for (int waited = 0;; waited += 20) {
         const bool over = ended(0);

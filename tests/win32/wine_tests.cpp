@@ -9,6 +9,7 @@
 
 #include <X11/keysym.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -144,6 +145,14 @@ TEST_F(WineHost, KeysReachTheProgramAsOnX11) {
             if (key.shift) remote.key(XK_Shift_L, false);
             if (key.control) remote.key(XK_Control_L, false);
         }
+        // A held key repeats: presses while it is held (the layer knows it held), one release.
+        remote.key(XK_a, true);
+        EXPECT_EQ(probe.run.nextLine("key "), "key 97" + at + " held 0");
+        EXPECT_EQ(probe.run.nextLine("key "), "key 97" + at + " held 1");
+        remote.key(XK_a, false);
+        std::string line = probe.run.nextLine("");
+        while (line == "key 97" + at + " held 1") line = probe.run.nextLine(""); // more repeats
+        EXPECT_EQ(line, "up 97" + at + " held 1");
         // Alt-F4 goes to the window manager, which asks the window to close: the loop ends.
         remote.key(XK_Alt_L, true);
         remote.tap(XK_F4);
@@ -158,6 +167,14 @@ TEST_F(WineHost, KeysReachTheProgramAsOnX11) {
 TEST_F(WineHost, MouseSizesFullScreenTimerAndClose) {
     Probe probe(kWindowsProbe, "window-wine");
     start(probe);
+    int major = 0, minor = 0;
+    const std::string context = probe.run.firstLine("context");
+    ASSERT_EQ(std::sscanf(context.c_str(), "context %d.%d", &major, &minor), 2) << context;
+    EXPECT_GE(major * 10 + minor, 32) << context;
+    EXPECT_NE(context.find(" core depth 24 stencil 8"), std::string::npos) << context;
+
+    remote.tap(XK_w);
+    EXPECT_EQ(probe.run.nextLine("move"), "move 100 50 window 100 310");
     remote.click(probe.window, 30, 40, 1);
     EXPECT_EQ(probe.run.nextLine("button"), "button 0 down at 30 40");
     EXPECT_EQ(probe.run.nextLine("button"), "button 0 up at 30 40");

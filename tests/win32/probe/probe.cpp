@@ -1,7 +1,8 @@
 // wren_probe: a window that reports, one line each and unbuffered, what the layer gives it: the
 // context, sizes, keys, buttons and motion in both coordinate conventions, timer ticks and the
 // loop's end. The Windows tests drive it under Wine and, for the codes X11 delivers, natively.
-// Keys: f toggles full screen, t runs the repeating timer until three ticks have drawn.
+// Keys: f toggles full screen, t runs the repeating timer until three ticks have drawn, w warps
+// the pointer to (100, 50).
 #include "wren.h"
 
 #include <cstdio>
@@ -33,6 +34,7 @@ void reportKey(const char *what, unsigned char code, int x, int y) {
 void key(unsigned char code, int x, int y) {
     reportKey("key", code, x, y);
     if (code == 'f') glutToggleFullScreen();
+    if (code == 'w') glutWarpPointer(100, 50);
     if (code == 't') {
         ticksLeft = 3;
         glutRepeatingTimer(20);
