@@ -12,5 +12,10 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/UmbrixConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/UmbrixConfig.cmake ${PROJECT_BINARY_DIR}/UmbrixConfigVersion.cmake
         DESTINATION ${UMBRIX_CMAKE_DIR})
 
-# The Debian packages of what is installed above and by the modules.
-include(${CMAKE_CURRENT_LIST_DIR}/UmbrixDebian.cmake)
+# The packages of what is installed above and by the modules: Debian packages, or for Windows
+# one zip.
+if(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/UmbrixWindowsZip.cmake)
+else()
+    include(${CMAKE_CURRENT_LIST_DIR}/UmbrixDebian.cmake)
+endif()
