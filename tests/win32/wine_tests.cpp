@@ -51,39 +51,23 @@ struct KeyCase {
 // the keypad (Num Lock off, as the server starts) and a Latin-1 letter bound to a spare key for the
 // test.
 const KeyCase kKeys[] = {
-    {XK_Left, false, false, 28},
-    {XK_Up, false, false, 29},
-    {XK_Right, false, false, 30},
-    {XK_Down, false, false, 31},
-    {XK_F1, false, false, 1},
-    {XK_F7, false, false, 7},
-    {XK_F8, false, false, 100},
-    {XK_F12, false, false, 111},
-    {XK_Home, false, false, 24},
-    {XK_End, false, false, 25},
-    {XK_Prior, false, false, 22},
-    {XK_Next, false, false, 23},
-    {XK_Delete, false, false, 26},
-    {XK_Insert, false, false, 114},
-    {XK_Escape, false, false, 27},
-    {XK_Return, false, false, 13},
-    {XK_Tab, false, false, 9},
-    {XK_Tab, true, false, 25},
-    {XK_BackSpace, false, false, 127},
-    {XK_space, false, false, 32},
-    {XK_a, false, false, 'a'},
-    {XK_a, true, false, 'A'},
-    {XK_z, false, false, 'z'},
-    {XK_1, false, false, '1'},
-    {XK_1, true, false, '!'},
-    {XK_minus, false, false, '-'},
-    {XK_bracketleft, false, false, '['},
-    {XK_a, false, true, 1},
-    {XK_KP_Enter, false, false, 3},
-    {XK_KP_Add, false, false, '+'},
-    {XK_KP_Multiply, false, false, '*'},
-    {XK_KP_End, false, false, 25},
-    {XK_adiaeresis, false, false, 0xE4},
+    {XK_Left, false, false, 28},    {XK_Up, false, false, 29},
+    {XK_Right, false, false, 30},   {XK_Down, false, false, 31},
+    {XK_F1, false, false, 1},       {XK_F7, false, false, 7},
+    {XK_F8, false, false, 100},     {XK_F10, false, false, 109},
+    {XK_F12, false, false, 111},    {XK_Home, false, false, 24},
+    {XK_End, false, false, 25},     {XK_Prior, false, false, 22},
+    {XK_Next, false, false, 23},    {XK_Delete, false, false, 26},
+    {XK_Insert, false, false, 114}, {XK_Escape, false, false, 27},
+    {XK_Return, false, false, 13},  {XK_Tab, false, false, 9},
+    {XK_Tab, true, false, 25},      {XK_BackSpace, false, false, 127},
+    {XK_space, false, false, 32},   {XK_a, false, false, 'a'},
+    {XK_a, true, false, 'A'},       {XK_z, false, false, 'z'},
+    {XK_1, false, false, '1'},      {XK_1, true, false, '!'},
+    {XK_minus, false, false, '-'},  {XK_bracketleft, false, false, '['},
+    {XK_a, false, true, 1},         {XK_KP_Enter, false, false, 3},
+    {XK_KP_Add, false, false, '+'}, {XK_KP_Multiply, false, false, '*'},
+    {XK_KP_End, false, false, 25},  {XK_adiaeresis, false, false, 0xE4},
 };
 
 std::string modifierText(bool shift, bool control) {
@@ -104,6 +88,19 @@ protected:
             "move " + std::to_string(kPointerX) + " " + std::to_string(kPointerY) + " window " +
             std::to_string(kPointerX) + " " + std::to_string(kProbeHeight - kPointerY);
         ASSERT_EQ(probe.run.nextLine("move"), moved) << probe.run.output();
+    }
+
+    // Waits (at most kWindowTimeoutMs) until the window is off the screen.
+    bool becomesUnviewable(Window window) {
+        for (int waited = 0; waited < kWindowTimeoutMs; waited += 20) {
+            XWindowAttributes attributes{};
+            if (!XGetWindowAttributes(remote.display(), window, &attributes) ||
+                attributes.map_state != IsViewable) {
+                return true;
+            }
+            sleepMs(20);
+        }
+        return false;
     }
 
     XDriver remote;
@@ -206,6 +203,11 @@ TEST_F(WineHost, MouseSizesFullScreenTimerAndClose) {
     remote.tap(XK_t);
     EXPECT_NE(probe.run.nextLine("timer ticked"), "") << probe.run.output();
 
+    // Control-H minimises: the window leaves the screen. A close request still reaches it.
+    remote.key(XK_Control_L, true);
+    remote.tap(XK_h);
+    remote.key(XK_Control_L, false);
+    EXPECT_TRUE(becomesUnviewable(probe.window));
     remote.requestClose(probe.window);
     EXPECT_NE(probe.run.nextLine("loop ended"), "") << probe.run.output();
     EXPECT_TRUE(probe.run.endsWith(0)) << probe.run.output();
