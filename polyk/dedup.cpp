@@ -54,8 +54,8 @@ std::uint64_t nextKeyWord(std::uint64_t &state) {
 }
 
 // The system's random source (getentropy: the kernel's, or the browser's crypto under
-// Emscripten; on Windows rand_s, behind std::random_device); where it cannot answer, the clock, the process id and an address (randomised by
-// the loader) still make the key differ from run to run.
+// Emscripten; on Windows rand_s, behind std::random_device); where it cannot answer, the clock, the
+// process id and an address (randomised by the loader) still make the key differ from run to run.
 std::uint64_t processSeed() {
     std::uint64_t seed = 0;
 #ifdef _WIN32

@@ -261,7 +261,7 @@ bool changeDirectory(const std::string &path);
 // Declared for every build; host_choice.cpp calls those whose WREN_HAVE_<NAME> is defined.
 std::unique_ptr<Host> createX11Host(std::string &whyNot);
 std::unique_ptr<Host> createWaylandHost(std::string &whyNot);
-std::unique_ptr<Host> createWebHost(std::string &whyNot); // wren/web: the page's canvas
+std::unique_ptr<Host> createWebHost(std::string &whyNot);   // wren/web: the page's canvas
 std::unique_ptr<Host> createWin32Host(std::string &whyNot); // wren/win32: Win32 with WGL
 
 } // namespace wren

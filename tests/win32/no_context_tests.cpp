@@ -13,11 +13,18 @@ namespace {
 
 const std::string kWindowsBuild = UMBRIX_WINDOWS_BUILD;
 
+struct Program {
+    const char *path; // in the Windows build
+    const char *log;
+};
+const Program kPrograms[] = {{"/tests/win32/probe/wren_probe.exe", "no-context-probe.log"},
+                             {"/app/umbrix.exe", "no-context-demo.log"}};
+
 TEST(WineWithoutOpenGL, ProgramsSayWhyAndExitWithStatus1) {
-    for (const char *program : {"/tests/win32/probe/wren_probe.exe", "/app/umbrix.exe"}) {
-        SCOPED_TRACE(program);
-        ProgramRun run(kWindowsBuild + program, {},
-                       std::string(UMBRIX_TEST_OUTPUT) + "/no-context.log");
+    for (const Program &program : kPrograms) {
+        SCOPED_TRACE(program.path);
+        ProgramRun run(kWindowsBuild + program.path, {},
+                       std::string(UMBRIX_TEST_OUTPUT) + "/" + program.log);
         const std::string line = run.nextLine("wren:");
         EXPECT_EQ(line.rfind("wren: no window: ", 0), 0u) << run.output();
         EXPECT_TRUE(run.endsWith(1)) << run.output();

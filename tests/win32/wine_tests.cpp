@@ -213,4 +213,22 @@ TEST_F(WineHost, MouseSizesFullScreenTimerAndClose) {
     EXPECT_TRUE(probe.run.endsWith(0)) << probe.run.output();
 }
 
+// Started from another folder, the program finds the files beside it, in a folder whose name
+// the ANSI code page cannot spell: glutInit makes the .exe's folder the working directory
+// through UTF-16 names.
+TEST_F(WineHost, FilesBesideTheProgramLoadFromAnotherFolder) {
+    const std::string folder = std::string(UMBRIX_TEST_OUTPUT) + "/\u5f71\u5b50 shadows";
+    const std::string probeFolder = kWindowsBuild + "/tests/win32/probe";
+    const std::string copy = "rm -rf '" + folder + "' && mkdir -p '" + folder + "' && cp '" +
+                             kWindowsProbe + "' '" + probeFolder + "/simple.vert' '" + probeFolder +
+                             "/simple.frag' '" + folder + "/'";
+    ASSERT_EQ(std::system(copy.c_str()), 0) << copy;
+    ProgramRun run(folder + "/wren_probe.exe", {}, logFor("home-wine"), UMBRIX_TEST_OUTPUT);
+    EXPECT_EQ(run.nextLine("shaders", kWindowTimeoutMs), "shaders loaded") << run.output();
+    const Window window = remote.waitForWindow(kProbeTitle, kWindowTimeoutMs);
+    ASSERT_NE(window, 0u) << run.output();
+    remote.requestClose(window);
+    EXPECT_TRUE(run.endsWith(0)) << run.output();
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include "win32_keys.h"
 #include "win32_window.h"
 
+#include <mmsystem.h> // timeBeginPeriod
+
 namespace wren {
 
 std::unique_ptr<Host> createWin32Host(std::string &whyNot) {
@@ -26,6 +28,9 @@ constexpr int kLargestSide = 32767;
 Win32Host::Win32Host(std::string &whyNot) : instance_(GetModuleHandleW(nullptr)) {
     // Pixels are the screen's own, whatever scaling the desktop uses.
     SetProcessDPIAware();
+    // Waits end within a millisecond of their time, not at the next 15.6 ms tick: a repeating
+    // timer of 20 ms then draws every 20 ms.
+    timeBeginPeriod(1);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.style = CS_OWNDC | CS_HREDRAW | CS_VREDRAW; // one DC for the window's life
@@ -40,6 +45,7 @@ Win32Host::Win32Host(std::string &whyNot) : instance_(GetModuleHandleW(nullptr))
 
 Win32Host::~Win32Host() {
     if (windowClass_) UnregisterClassW(kClassName, instance_);
+    timeEndPeriod(1);
 }
 
 HWND Win32Host::createTopLevel(const WindowRequest &request, std::string &whyNot) {

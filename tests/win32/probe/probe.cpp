@@ -1,8 +1,10 @@
 // wren_probe: a window that reports, one line each and unbuffered, what the layer gives it: the
-// context, sizes, keys, buttons and motion in both coordinate conventions, timer ticks and the
+// context, whether the demo's shaders beside it loaded (glutInit made its folder the working
+// directory), sizes, keys, buttons and motion in both coordinate conventions, timer ticks and the
 // loop's end. The Windows tests drive it under Wine and, for the codes X11 delivers, natively.
 // Keys: f toggles full screen, t runs the repeating timer until three ticks have drawn, w warps
 // the pointer to (100, 50).
+#include "tackle.h"
 #include "wren.h"
 
 #include <cstdio>
@@ -84,6 +86,7 @@ int main(int argc, char **argv) {
     glutInitWindowSize(480, 360);
     if (!glutCreateWindow("wren probe")) return 1;
     describeContext();
+    std::printf("shaders %s\n", loadShaders("simple.vert", "simple.frag") ? "loaded" : "missing");
     glutDisplayFunc(display);
     glutReshapeFunc(reshape);
     glutKeyboardFunc(key);
