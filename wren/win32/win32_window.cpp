@@ -124,6 +124,9 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_XBUTTONUP:
         buttonMessage(MouseButton::Other, message == WM_XBUTTONDOWN, lParam);
         return TRUE;
+    case WM_CAPTURECHANGED:
+        buttonsHeld_ = 0; // another window took the pointer: the next press captures it again
+        return 0;
     case WM_MOUSEMOVE:
         motionMessage(wParam, lParam);
         return 0;
@@ -197,8 +200,9 @@ void Win32Window::keyMessage(WPARAM virtualKey, LPARAM lParam, bool pressed) {
         remembered = controlAlone ? characterWithoutControl(virtualKey, lParam) : posted;
     }
     event.character = remembered;
-    POINT pointer{};
-    GetCursorPos(&pointer);
+    // Where the pointer was when the key message was sent, not when it is handled.
+    const DWORD sentAt = GetMessagePos();
+    POINT pointer{short(LOWORD(sentAt)), short(HIWORD(sentAt))};
     ScreenToClient(window_, &pointer);
     event.position = Point{double(pointer.x), double(pointer.y)};
     events_.key(event);
