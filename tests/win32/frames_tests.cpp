@@ -1,12 +1,16 @@
-// The demo under Wine draws what it draws on X11: the four render modes, captured through the
-// screenshot tool from the Windows program and from the native one, compared pixel by pixel.
-// The demo runs from the test's folder, not its own: home() must find its shaders beside it.
+// The demo and the examples under Wine draw what they draw on X11: the demo's four render modes,
+// captured through the screenshot tool from the Windows program and from the native one, and the
+// examples' first frames, compared pixel by pixel. The programs run from the test's folder, not
+// their own: home() must find their shaders beside them.
+// gtest first: Xlib's macros (None, Bool) would break its templates.
+#include <gtest/gtest.h>
+
 #include "child_process.h"
 #include "png_file.h"
+#include "program_run.h"
+#include "x_driver.h"
 
 #include <sys/wait.h>
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,6 +18,7 @@
 #include <string>
 
 using namespace umbrix::tools;
+using umbrix::win32_tests::ProgramRun;
 
 namespace {
 
@@ -84,6 +89,20 @@ void capture(const std::string &program, const std::string &directory) {
         << "the screenshot tool failed; see " << directory << ".log";
 }
 
+// The frames compare within the tolerance; the figures are printed for the record.
+void expectSameFrame(const RgbImage &wine, const RgbImage &x11, const std::string &name) {
+    ASSERT_EQ(wine.width, x11.width);
+    ASSERT_EQ(wine.height, x11.height);
+    const Comparison c = compare(wine, x11);
+    std::printf("%s: %ld of %d pixels differ (%ld by more than %d levels, %ld of them off "
+                "edges; largest difference %d, mean %.3f)\n",
+                name.c_str(), c.differing, x11.width * x11.height, c.over, kChannelTolerance,
+                c.offEdge, c.maxDifference, c.meanDifference);
+    EXPECT_LE(c.offEdge, kOffEdgeAllowance);
+    EXPECT_LE(double(c.over), kDifferingShare * x11.width * x11.height);
+    EXPECT_LT(c.meanDifference, kMeanTolerance);
+}
+
 TEST(WineFrames, TheDemosFourModesMatchItsX11Frames) {
     const std::string output = UMBRIX_TEST_OUTPUT;
     ASSERT_NO_FATAL_FAILURE(capture(UMBRIX_NATIVE_DEMO, output + "/x11-frames"));
@@ -93,17 +112,57 @@ TEST(WineFrames, TheDemosFourModesMatchItsX11Frames) {
         RgbImage wine, x11;
         ASSERT_TRUE(readPng(output + "/wine-frames/" + mode, wine));
         ASSERT_TRUE(readPng(output + "/x11-frames/" + mode, x11));
-        ASSERT_EQ(wine.width, x11.width);
-        ASSERT_EQ(wine.height, x11.height);
-        const Comparison c = compare(wine, x11);
-        std::printf("%s: %ld of %d pixels differ (%ld by more than %d levels, %ld of them off "
-                    "edges; largest difference %d, mean %.3f)\n",
-                    mode, c.differing, x11.width * x11.height, c.over, kChannelTolerance, c.offEdge,
-                    c.maxDifference, c.meanDifference);
-        EXPECT_LE(c.offEdge, kOffEdgeAllowance);
-        EXPECT_LE(double(c.over), kDifferingShare * x11.width * x11.height);
-        EXPECT_LT(c.meanDifference, kMeanTolerance);
+        expectSameFrame(wine, x11, mode);
     }
 }
+
+#if UMBRIX_WITH_EXAMPLES
+struct Example {
+    const char *folder; // in examples/
+    const char *name;   // of its program
+    const char *title;  // of its window
+    bool still;         // its first frame does not depend on the time
+};
+const Example kExamples[] = {{"tiller-widgets", "tiller-widgets", "tiller widgets", true},
+                             {"shadow-lab", "shadow-lab", "shadow lab", true},
+                             {"render-to-texture", "render-to-texture", "render to texture", true},
+                             {"getting-started", "first", "my first Umbrix program", true},
+                             {"shapes", "shapes", "Umbrix shapes", false}}; // a turntable
+
+// The program's first frame; closes its window and expects it to end with status 0.
+RgbImage firstFrame(XDriver &remote, const std::string &program, const Example &example,
+                    const std::string &log) {
+    ProgramRun run(program, {}, log);
+    const Window window = remote.waitForWindow(example.title, 30000);
+    EXPECT_NE(window, 0u) << run.output();
+    if (!window) return RgbImage{};
+    const RgbImage frame = remote.captureFirstFrame(window);
+    remote.requestClose(window);
+    EXPECT_TRUE(run.endsWith(0)) << run.output();
+    return frame;
+}
+
+TEST(WineFrames, TheExamplesShowWhatTheyShowOnX11) {
+    XDriver remote;
+    ASSERT_TRUE(remote.ok()) << remote.error();
+    const std::string output = UMBRIX_TEST_OUTPUT;
+    for (const Example &example : kExamples) {
+        SCOPED_TRACE(example.name);
+        const std::string folder = std::string("/examples/") + example.folder + "/";
+        const RgbImage x11 = firstFrame(remote, UMBRIX_NATIVE_BUILD + folder + example.name,
+                                        example, output + "/" + example.name + "-x11.log");
+        const RgbImage wine =
+            firstFrame(remote, std::string(UMBRIX_WINDOWS_BUILD) + folder + example.name + ".exe",
+                       example, output + "/" + example.name + "-wine.log");
+        ASSERT_FALSE(wine.empty());
+        ASSERT_FALSE(x11.empty());
+        // Kept for a look when they differ.
+        writePng(output + "/" + example.name + "-x11.png", x11);
+        writePng(output + "/" + example.name + "-wine.png", wine);
+        if (example.still) expectSameFrame(wine, x11, example.name);
+    }
+}
+
+#endif
 
 } // namespace

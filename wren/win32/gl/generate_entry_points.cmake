@@ -1,6 +1,7 @@
 # cmake -DHEADER=<GL/glcorearb.h> -DOUTPUT=<file.cpp> -P generate_entry_points.cmake
 # Writes one definition per function the header declares beyond OpenGL 1.1 (those opengl32.dll
-# exports itself). Each forwards to the driver's entry point, looked up on the first call.
+# exports itself). Each forwards to the driver's entry point, looked up on the first call made
+# with a context current.
 file(STRINGS ${HEADER} lines)
 set(block "")
 set(definitions "")
@@ -33,14 +34,17 @@ foreach(line IN LISTS lines)
     endif()
     list(JOIN arguments ", " arguments)
     string(TOUPPER ${name} upper)
-    set(return "return ")
-    if(result STREQUAL "void ")
-        set(return "")
+    # Without a context the call does nothing (a function with a result answers 0), as GL does.
+    set(call "if (driverEntry) driverEntry(${arguments});")
+    if(NOT result STREQUAL "void ")
+        set(call "return driverEntry ? driverEntry(${arguments})")
+        string(APPEND call " : decltype(driverEntry(${arguments})){};")
     endif()
     string(APPEND definitions
         "${result}APIENTRY ${name}(${parameters}) {\n"
-        "    ${return}reinterpret_cast<PFN${upper}PROC>(\n"
-        "        umbrix::gl::entryPoint(gEntries[${count}], \"${name}\"))(${arguments});\n"
+        "    const auto driverEntry = reinterpret_cast<PFN${upper}PROC>(\n"
+        "        umbrix::gl::entryPoint(gEntries[${count}], \"${name}\"));\n"
+        "    ${call}\n"
         "}\n")
     math(EXPR count "${count} + 1")
 endforeach()

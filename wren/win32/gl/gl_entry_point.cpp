@@ -27,14 +27,11 @@ void *lookUp(const char *name) {
 // The entry points are those of the context current at the first call. Windows ties them to the
 // driver and pixel format; the layer makes every context alike, so one set serves them all.
 void *entryPoint(void *&slot, const char *name) {
+    if (!wglGetCurrentContext()) return nullptr;
     if (slot) return slot;
     slot = lookUp(name);
     if (slot) return slot;
-    std::fprintf(stderr,
-                 wglGetCurrentContext()
-                     ? "wren: this OpenGL driver has no %s, which the program calls\n"
-                     : "wren: %s was called without an OpenGL context (no window made yet)\n",
-                 name);
+    std::fprintf(stderr, "wren: this OpenGL driver has no %s, which the program calls\n", name);
     std::exit(1);
 }
 

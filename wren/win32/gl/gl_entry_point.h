@@ -8,8 +8,10 @@
 namespace umbrix::gl {
 
 // The driver's entry point for the function called name: slot once it is known, otherwise
-// looked up in the current context and kept in slot. A function the driver lacks ends the
-// program with a one-line message (calling it would crash).
+// looked up in the current context and kept in slot. Null while no context is current: the call
+// then does nothing, as OpenGL calls without a context do elsewhere (a program's clean-up after
+// its loop ended, say). A function the driver lacks ends the program with a one-line message
+// (calling it would crash).
 void *entryPoint(void *&slot, const char *name);
 
 } // namespace umbrix::gl
