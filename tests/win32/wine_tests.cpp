@@ -7,7 +7,10 @@
 #include "program_run.h"
 #include "x_driver.h"
 
+#include <X11/extensions/Xfixes.h>
 #include <X11/keysym.h>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <cstdlib>
@@ -88,6 +91,20 @@ protected:
             "move " + std::to_string(kPointerX) + " " + std::to_string(kPointerY) + " window " +
             std::to_string(kPointerX) + " " + std::to_string(kProbeHeight - kPointerY);
         ASSERT_EQ(probe.run.nextLine("move"), moved) << probe.run.output();
+    }
+
+    // Waits (at most kWindowTimeoutMs) until the pointer's image has visible pixels or none.
+    bool pointerBecomes(bool visible) {
+        for (int waited = 0; waited < kWindowTimeoutMs; waited += 20) {
+            XFixesCursorImage *image = XFixesGetCursorImage(remote.display());
+            const bool shown =
+                image && std::any_of(image->pixels, image->pixels + image->width * image->height,
+                                     [](unsigned long pixel) { return pixel >> 24; });
+            if (image) XFree(image);
+            if (shown == visible) return true;
+            sleepMs(20);
+        }
+        return false;
     }
 
     // Waits (at most kWindowTimeoutMs) until the window is off the screen.
@@ -202,6 +219,14 @@ TEST_F(WineHost, MouseSizesFullScreenTimerAndClose) {
 
     remote.tap(XK_t);
     EXPECT_NE(probe.run.nextLine("timer ticked"), "") << probe.run.output();
+
+    // The pointer over the window hides and shows again.
+    remote.moveInView(probe.window, kPointerX, kPointerY);
+    ASSERT_TRUE(pointerBecomes(true));
+    remote.tap(XK_c);
+    EXPECT_TRUE(pointerBecomes(false));
+    remote.tap(XK_c);
+    EXPECT_TRUE(pointerBecomes(true));
 
     // Control-H minimises: the window leaves the screen. A close request still reaches it.
     remote.key(XK_Control_L, true);

@@ -3,7 +3,7 @@
 // directory), sizes, keys, buttons and motion in both coordinate conventions, timer ticks and the
 // loop's end. The Windows tests drive it under Wine and, for the codes X11 delivers, natively.
 // Keys: f toggles full screen, t runs the repeating timer until three ticks have drawn, w warps
-// the pointer to (100, 50).
+// the pointer to (100, 50), c hides or shows the pointer.
 #include "tackle.h"
 #include "wren.h"
 
@@ -12,6 +12,7 @@
 namespace {
 
 int ticksLeft = 0;
+bool pointerHidden = false;
 
 void display() {
     glClearColor(0.2f, 0.3f, 0.4f, 1.0f);
@@ -37,6 +38,10 @@ void key(unsigned char code, int x, int y) {
     reportKey("key", code, x, y);
     if (code == 'f') glutToggleFullScreen();
     if (code == 'w') glutWarpPointer(100, 50);
+    if (code == 'c') {
+        pointerHidden = !pointerHidden;
+        pointerHidden ? glutHideCursor() : glutShowCursor();
+    }
     if (code == 't') {
         ticksLeft = 3;
         glutRepeatingTimer(20);
