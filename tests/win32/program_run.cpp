@@ -60,6 +60,14 @@ std::string ProgramRun::nextLine(const std::string &prefix, int timeoutMs) {
     }
 }
 
+bool ProgramRun::sees(const std::string &line, int timeoutMs) {
+    for (;;) {
+        const std::string next = nextLine(line, timeoutMs);
+        if (next.empty()) return false;
+        if (next == line) return true;
+    }
+}
+
 bool ProgramRun::ended(int timeoutMs) {
     if (!ended_) ended_ = child_->waitFor(timeoutMs, &waitStatus_);
     return ended_;

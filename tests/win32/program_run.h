@@ -19,6 +19,8 @@ public:
     // The next line (after those already taken) that starts with prefix, skipping the others;
     // "" once timeoutMs has passed or the program ended without printing it.
     std::string nextLine(const std::string &prefix, int timeoutMs = 20000);
+    // Takes lines until one equal to line; false when it did not come within timeoutMs.
+    bool sees(const std::string &line, int timeoutMs = 20000);
     // The first line of all printed so far that starts with prefix, or "".
     std::string firstLine(const std::string &prefix) const;
     // Everything printed so far.
