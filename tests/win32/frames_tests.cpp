@@ -61,11 +61,18 @@ bool nearEdge(const RgbImage &image, int x, int y) {
     return false;
 }
 
-Comparison compare(const RgbImage &frame, const RgbImage &reference) {
+// Pixels left out of a comparison: [left, right) x [top, bottom).
+struct Area {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+Comparison compare(const RgbImage &frame, const RgbImage &reference, const Area &ignored) {
     Comparison result;
     double sum = 0;
     for (int y = 0; y < reference.height; ++y) {
         for (int x = 0; x < reference.width; ++x) {
+            if (ignored.holds(x, y)) continue;
             const std::uint8_t *a = frame.at(x, y), *b = reference.at(x, y);
             for (int c = 0; c < 3; ++c) sum += std::abs(int(a[c]) - int(b[c]));
             const int difference = channelDifference(a, b);
@@ -90,10 +97,11 @@ void capture(const std::string &program, const std::string &directory) {
 }
 
 // The frames compare within the tolerance; the figures are printed for the record.
-void expectSameFrame(const RgbImage &wine, const RgbImage &x11, const std::string &name) {
+void expectSameFrame(const RgbImage &wine, const RgbImage &x11, const std::string &name,
+                     const Area &ignored = Area{}) {
     ASSERT_EQ(wine.width, x11.width);
     ASSERT_EQ(wine.height, x11.height);
-    const Comparison c = compare(wine, x11);
+    const Comparison c = compare(wine, x11, ignored);
     std::printf("%s: %ld of %d pixels differ (%ld by more than %d levels, %ld of them off "
                 "edges; largest difference %d, mean %.3f)\n",
                 name.c_str(), c.differing, x11.width * x11.height, c.over, kChannelTolerance,
@@ -122,12 +130,16 @@ struct Example {
     const char *name;   // of its program
     const char *title;  // of its window
     bool still;         // its first frame does not depend on the time
+    Area measured;      // what shows a measurement, never the same twice
 };
-const Example kExamples[] = {{"tiller-widgets", "tiller-widgets", "tiller widgets", true},
-                             {"shadow-lab", "shadow-lab", "shadow lab", true},
-                             {"render-to-texture", "render-to-texture", "render to texture", true},
-                             {"getting-started", "first", "my first Umbrix program", true},
-                             {"shapes", "shapes", "Umbrix shapes", false}}; // a turntable
+// The shadow lab's frame-time readout (the browser test leaves out the same).
+constexpr Area kLabReadout{92, 288, 290, 312};
+const Example kExamples[] = {
+    {"tiller-widgets", "tiller-widgets", "tiller widgets", true, {}},
+    {"shadow-lab", "shadow-lab", "shadow lab", true, kLabReadout},
+    {"render-to-texture", "render-to-texture", "render to texture", true, {}},
+    {"getting-started", "first", "my first Umbrix program", true, {}},
+    {"shapes", "shapes", "Umbrix shapes", false, {}}}; // a turntable
 
 // The program's first frame; closes its window and expects it to end with status 0.
 RgbImage firstFrame(XDriver &remote, const std::string &program, const Example &example,
@@ -159,7 +171,7 @@ TEST(WineFrames, TheExamplesShowWhatTheyShowOnX11) {
         // Kept for a look when they differ.
         writePng(output + "/" + example.name + "-x11.png", x11);
         writePng(output + "/" + example.name + "-wine.png", wine);
-        if (example.still) expectSameFrame(wine, x11, example.name);
+        if (example.still) expectSameFrame(wine, x11, example.name, example.measured);
     }
 }
 
