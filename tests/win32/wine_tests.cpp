@@ -108,6 +108,15 @@ protected:
         return false;
     }
 
+    // Waits (at most kWindowTimeoutMs) until the window's UTF-8 title is title.
+    bool titleBecomes(Window window, const std::string &title) {
+        for (int waited = 0; waited < kWindowTimeoutMs; waited += 20) {
+            if (remote.textProperty(window, "_NET_WM_NAME") == title) return true;
+            sleepMs(20);
+        }
+        return false;
+    }
+
     // Waits (at most kWindowTimeoutMs) until the window is off the screen.
     bool becomesUnviewable(Window window) {
         for (int waited = 0; waited < kWindowTimeoutMs; waited += 20) {
@@ -229,6 +238,12 @@ TEST_F(WineHost, MouseSizesFullScreenTimerAndClose) {
     EXPECT_TRUE(pointerBecomes(false));
     remote.tap(XK_c);
     EXPECT_TRUE(pointerBecomes(true));
+
+    // The title reaches the window system as Unicode (Wine shows it to X as UTF-8), the invalid
+    // byte as U+FFFD.
+    remote.tap(XK_u);
+    EXPECT_TRUE(titleBecomes(probe.window, "wren probe \u00e4\u5f71 \ufffd"))
+        << remote.textProperty(probe.window, "_NET_WM_NAME");
 
     // Control-H minimises: the window leaves the screen. A close request still reaches it.
     remote.key(XK_Control_L, true);

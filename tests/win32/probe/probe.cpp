@@ -3,7 +3,8 @@
 // directory), sizes, keys, buttons and motion in both coordinate conventions, timer ticks and the
 // loop's end. The Windows tests drive it under Wine and, for the codes X11 delivers, natively.
 // Keys: f toggles full screen, t runs the repeating timer until three ticks have drawn, w warps
-// the pointer to (100, 50), c hides or shows the pointer.
+// the pointer to (100, 50), c hides or shows the pointer, u gives the window a title with
+// characters beyond Latin-1 and an invalid byte.
 #include "tackle.h"
 #include "wren.h"
 
@@ -38,6 +39,7 @@ void key(unsigned char code, int x, int y) {
     reportKey("key", code, x, y);
     if (code == 'f') glutToggleFullScreen();
     if (code == 'w') glutWarpPointer(100, 50);
+    if (code == 'u') glutSetWindowTitle("wren probe \xc3\xa4\xe5\xbd\xb1 \xff");
     if (code == 'c') {
         pointerHidden = !pointerHidden;
         pointerHidden ? glutHideCursor() : glutShowCursor();
