@@ -169,6 +169,13 @@ TEST_F(WineHost, KeysReachTheProgramAsOnX11) {
             if (key.shift) remote.key(XK_Shift_L, false);
             if (key.control) remote.key(XK_Control_L, false);
         }
+        // Num Lock alone gives no callback; with it on, the keypad types its digits.
+        remote.tap(XK_Num_Lock);
+        remote.key(XK_KP_1, true);
+        EXPECT_EQ(probe.run.nextLine("key "), "key 49" + at + " held 0");
+        remote.key(XK_KP_1, false);
+        EXPECT_EQ(probe.run.nextLine("up "), "up 49" + at + " held 1");
+        remote.tap(XK_Num_Lock);
         // A held key repeats: presses while it is held (the layer knows it held), one release.
         remote.key(XK_a, true);
         EXPECT_EQ(probe.run.nextLine("key "), "key 97" + at + " held 0");
