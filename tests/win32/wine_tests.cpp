@@ -34,8 +34,9 @@ std::string logFor(const std::string &name) {
 
 // The probe under test and its window, the pointer resting at (kPointerX, kPointerY) of it.
 struct Probe {
-    explicit Probe(const std::string &program, const std::string &name)
-        : run(program, {}, logFor(name)) {}
+    Probe(const std::string &program, const std::string &name,
+          const std::vector<std::string> &arguments = {})
+        : run(program, arguments, logFor(name)) {}
     ProgramRun run;
     Window window = 0;
 };
@@ -257,6 +258,19 @@ TEST_F(WineHost, MouseSizesFullScreenTimerAndClose) {
     remote.tap(XK_h);
     remote.key(XK_Control_L, false);
     EXPECT_TRUE(becomesUnviewable(probe.window));
+    remote.requestClose(probe.window);
+    EXPECT_NE(probe.run.nextLine("loop ended"), "") << probe.run.output();
+    EXPECT_TRUE(probe.run.endsWith(0)) << probe.run.output();
+}
+
+// A program's own loop around glutCheckEvents gets its events, and ends when the window closes.
+TEST_F(WineHost, CheckEventsDeliversEventsToTheProgramsOwnLoop) {
+    Probe probe(kWindowsProbe, "check-events-wine", {"check-events"});
+    start(probe);
+    remote.tap(XK_a);
+    EXPECT_TRUE(probe.run.sees("up 97 at " + std::to_string(kPointerX) + " " +
+                               std::to_string(kProbeHeight - kPointerY) + " held 1"))
+        << probe.run.output();
     remote.requestClose(probe.window);
     EXPECT_NE(probe.run.nextLine("loop ended"), "") << probe.run.output();
     EXPECT_TRUE(probe.run.endsWith(0)) << probe.run.output();

@@ -4,11 +4,13 @@
 // loop's end. The Windows tests drive it under Wine and, for the codes X11 delivers, natively.
 // Keys: f toggles full screen, t runs the repeating timer until three ticks have drawn, w warps
 // the pointer to (100, 50), c hides or shows the pointer, u gives the window a title with
-// characters beyond Latin-1 and an invalid byte.
+// characters beyond Latin-1 and an invalid byte. With the argument check-events it runs its own
+// loop around glutCheckEvents.
 #include "tackle.h"
 #include "wren.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -101,7 +103,12 @@ int main(int argc, char **argv) {
     glutMouseFunc(mouse);
     glutMotionFunc(drag);
     glutPassiveMotionFunc(move);
-    glutMainLoop();
+    // "check-events": the program's own loop around glutCheckEvents instead of glutMainLoop.
+    if (argc > 1 && std::strcmp(argv[1], "check-events") == 0) {
+        while (!glutGet(WREN_LOOP_STOPPED)) glutCheckEvents();
+    } else {
+        glutMainLoop();
+    }
     std::printf("loop ended\n");
     return 0;
 }
