@@ -28,9 +28,12 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/UmbrixConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/UmbrixConfig.cmake ${PROJECT_BINARY_DIR}/UmbrixConfigVersion.cmake
         DESTINATION ${UMBRIX_CMAKE_DIR})
 
-# The Debian packages of what is installed above and by the modules.
+# The packages of what is installed above and by the modules: Debian packages (the web build's
+# own), or for Windows one zip.
 if(EMSCRIPTEN)
     include(${CMAKE_CURRENT_LIST_DIR}/UmbrixWebDebian.cmake)
+elseif(WIN32)
+    include(${CMAKE_CURRENT_LIST_DIR}/UmbrixWindowsZip.cmake)
 else()
     include(${CMAKE_CURRENT_LIST_DIR}/UmbrixDebian.cmake)
 endif()

@@ -9,6 +9,12 @@ set(UMBRIX_SCRIPTS_DIR ${PROJECT_SOURCE_DIR}/scripts)
 add_library(umbrix_gl INTERFACE)
 if(EMSCRIPTEN)
     target_link_libraries(umbrix_gl INTERFACE umbrix_webgl) # defined at the end of this file
+elseif(WIN32)
+    # opengl32.dll exports OpenGL 1.1 only; the later functions come from a loader under their
+    # usual names (wren/win32/gl, defined at the end of this file). With APIENTRY given,
+    # glcorearb.h leaves out <windows.h>, whose near, far and small macros would break sources.
+    target_link_libraries(umbrix_gl INTERFACE umbrix_wgl)
+    target_compile_definitions(umbrix_gl INTERFACE APIENTRY=__stdcall)
 else()
     target_link_libraries(umbrix_gl INTERFACE OpenGL::GL)
 endif()
@@ -185,4 +191,6 @@ endfunction()
 
 if(EMSCRIPTEN)
     add_subdirectory(${PROJECT_SOURCE_DIR}/web/gl ${PROJECT_BINARY_DIR}/web-gl)
+elseif(WIN32)
+    add_subdirectory(${PROJECT_SOURCE_DIR}/wren/win32/gl ${PROJECT_BINARY_DIR}/win32-gl)
 endif()

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <random>
 #include <unistd.h>
 
 namespace {
@@ -53,11 +54,19 @@ std::uint64_t nextKeyWord(std::uint64_t &state) {
 }
 
 // The system's random source (getentropy: the kernel's, or the browser's crypto under
-// Emscripten); where it cannot answer, the clock, the process id and an address (randomised by
-// the loader) still make the key differ from run to run.
+// Emscripten; on Windows rand_s, behind std::random_device); where it cannot answer, the clock, the
+// process id and an address (randomised by the loader) still make the key differ from run to run.
 std::uint64_t processSeed() {
     std::uint64_t seed = 0;
+#ifdef _WIN32
+    try {
+        std::random_device device;
+        return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+    } catch (const std::exception &) {
+    }
+#else
     if (getentropy(&seed, sizeof seed) == 0) return seed;
+#endif
     const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
     return static_cast<std::uint64_t>(now) ^ (static_cast<std::uint64_t>(getpid()) << 32) ^
            reinterpret_cast<std::uintptr_t>(&seed);

@@ -6,8 +6,17 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#undef APIENTRY // the build's, for <GL/glcorearb.h>; <windows.h> defines it alike
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 namespace polyk_detail {
 
@@ -41,14 +50,26 @@ void adviseHugePages(void *pointer, std::size_t bytes) {
 
 namespace {
 long long gMaxStreamVertices = 0; // 0: derived from the machine
+
+// The machine's physical memory in bytes; 0 when unknown.
+long long physicalMemoryBytes() {
+#ifdef _WIN32
+    MEMORYSTATUSEX status{};
+    status.dwLength = sizeof status;
+    return GlobalMemoryStatusEx(&status) ? static_cast<long long>(status.ullTotalPhys) : 0;
+#else
+    const long long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    return pages > 0 && pageSize > 0 ? pages * pageSize : 0;
+#endif
+}
 } // namespace
 
 long long maxStreamVertices() {
     if (gMaxStreamVertices > 0) return gMaxStreamVertices;
     constexpr long long kBytesPerVertex = 11 * sizeof(float);
-    const long long pages = sysconf(_SC_PHYS_PAGES), pageSize = sysconf(_SC_PAGESIZE);
+    const long long memory = physicalMemoryBytes();
     long long limit = INT_MAX;
-    if (pages > 0 && pageSize > 0) limit = std::min(limit, pages / 2 * pageSize / kBytesPerVertex);
+    if (memory > 0) limit = std::min(limit, memory / 2 / kBytesPerVertex);
     return limit;
 }
 

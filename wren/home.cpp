@@ -2,11 +2,9 @@
 #include "wren.h"
 #include "host.h"
 
-#include <unistd.h>
-
 extern "C" void home(void) {
     std::string path;
     if (!wren::programDirectory(path)) return;
     // A failing change of directory leaves the inherited one, as documented.
-    if (chdir(path.c_str()) != 0) return;
+    wren::changeDirectory(path);
 }

@@ -14,7 +14,8 @@
 //      from the key's place (a scan code, an XKB key name, a DOM code).
 //   2. Declare the factory below, compile the host's sources when its CMake option is on, define
 //      WREN_HAVE_<NAME>, and list it in host_choice.cpp, which picks the host at run time.
-//   3. Build programDirectory() for the host's platform (wren/linux/ serves X11 and Wayland).
+//   3. Build programDirectory() and changeDirectory() for the host's platform (wren/linux/
+//      serves X11 and Wayland).
 //
 // Threading: everything, hosts included, runs on the one thread that calls the layer.
 #pragma once
@@ -263,12 +264,16 @@ Host *host();
 // The directory holding the running program, as an absolute path; false when unknown.
 // Provided once per platform, apart from any host (it needs no window system).
 bool programDirectory(std::string &path);
+// Makes path (a directory as programDirectory answers it) the working directory; false when that
+// fails. Provided beside programDirectory (paths cross as UTF-8; Windows converts them).
+bool changeDirectory(const std::string &path);
 
 // --- Hosts compiled in --------------------------------------------------------------------------
 
 // Declared for every build; host_choice.cpp calls those whose WREN_HAVE_<NAME> is defined.
 std::unique_ptr<Host> createX11Host(std::string &whyNot);
 std::unique_ptr<Host> createWaylandHost(std::string &whyNot);
-std::unique_ptr<Host> createWebHost(std::string &whyNot); // wren/web: the page's canvas
+std::unique_ptr<Host> createWebHost(std::string &whyNot);   // wren/web: the page's canvas
+std::unique_ptr<Host> createWin32Host(std::string &whyNot); // wren/win32: Win32 with WGL
 
 } // namespace wren

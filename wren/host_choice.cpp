@@ -25,6 +25,9 @@ const HostFactory kHosts[] = {
 #ifdef WREN_HAVE_WEB
     {"web", createWebHost},
 #endif
+#ifdef WREN_HAVE_WIN32
+    {"win32", createWin32Host},
+#endif
 };
 
 std::unique_ptr<Host> chooseHost() {

@@ -18,4 +18,8 @@ bool programDirectory(std::string &path) {
     return true;
 }
 
+bool changeDirectory(const std::string &path) {
+    return chdir(path.c_str()) == 0;
+}
+
 } // namespace wren

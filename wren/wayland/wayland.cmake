@@ -5,7 +5,7 @@ option(WREN_HOST_WAYLAND "Build wren's Wayland host when its packages are presen
 set(UMBRIX_WAYLAND_HOST OFF)
 set(UMBRIX_WAYLAND_PKG_MODULES wayland-client wayland-egl wayland-cursor egl xkbcommon libdecor-0)
 
-if(WREN_HOST_WAYLAND AND NOT EMSCRIPTEN)
+if(WREN_HOST_WAYLAND AND NOT EMSCRIPTEN AND NOT WIN32)
     find_package(PkgConfig QUIET)
     if(PKG_CONFIG_FOUND)
         pkg_check_modules(WREN_WAYLAND QUIET IMPORTED_TARGET GLOBAL ${UMBRIX_WAYLAND_PKG_MODULES})

@@ -3,11 +3,17 @@
 #include "../host.h"
 #include "web_page.h"
 
+#include <unistd.h>
+
 namespace wren {
 
 bool programDirectory(std::string &path) {
     path = web::programHome();
     return true;
+}
+
+bool changeDirectory(const std::string &path) {
+    return chdir(path.c_str()) == 0;
 }
 
 } // namespace wren
