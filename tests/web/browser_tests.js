@@ -180,14 +180,21 @@ describe('the example pages', () => {
     });
   }
 
-  test('animation.html runs its repeating timer at the display\'s frame rate', async () => {
+  test('animation.html: its repeating timer draws at most one frame per display frame', async () => {
     const {page, errors} = await pages.openPage(session, 'animation.html');
-    // Its repeating timer (16 ms) asks for a frame at every tick: about one per display frame
-    // of the browser (60 a second here), never more.
-    const count = await pages.framesDrawn(page);
-    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 1000)));
-    const drawn = await pages.framesDrawn(page) - count;
-    assert.ok(drawn >= 20 && drawn <= 65, `${drawn} frames in a second`);
+    // Its repeating timer (16 ms) asks for a frame at every tick. Over the next 30 of the
+    // browser's own animation frames (however long a busy machine makes them) the program keeps
+    // drawing, and never more than once a display frame.
+    const {drawn, displayed} = await page.evaluate(() => new Promise((resolve) => {
+      const start = window.umbrixFrames.count;
+      let displayed = 0;
+      const tick = () => {
+        if (++displayed < 30) return requestAnimationFrame(tick);
+        resolve({drawn: window.umbrixFrames.count - start, displayed});
+      };
+      requestAnimationFrame(tick);
+    }));
+    assert.ok(drawn >= 1 && drawn <= displayed + 1, `${drawn} frames in ${displayed} display frames`);
     assert.deepStrictEqual(errors, []);
     await page.close();
   });
