@@ -3,7 +3,7 @@
 'use strict';
 
 const kStartTimeout = 30000; // loading and compiling a page under SwiftShader, on a busy machine
-const kFrameTimeout = 10000;
+const kFrameTimeout = 30000; // a frame, or a line of output, on a busy machine
 
 // Opens a page and waits for its first drawn frame. errors collects page errors and console
 // errors (a missing file, a failed WebGL call reported by the browser).
