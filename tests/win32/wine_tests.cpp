@@ -11,10 +11,12 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace umbrix::tools;
@@ -232,7 +234,13 @@ TEST_F(WineHost, MouseSizesFullScreenTimerAndClose) {
         << probe.run.output();
     remote.tap(XK_f);
     EXPECT_TRUE(probe.run.sees("reshape 300 200")) << probe.run.output();
-    const XDriver::Geometry after = remote.geometry(probe.window);
+    // The size reaches the program before Wine and the window manager have moved the frame back.
+    XDriver::Geometry after = remote.geometry(probe.window);
+    for (int waited = 0; waited < 10000 && (after.x != before.x || after.y != before.y);
+         waited += 20) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        after = remote.geometry(probe.window);
+    }
     EXPECT_EQ(after.x, before.x);
     EXPECT_EQ(after.y, before.y);
 
