@@ -20,6 +20,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -31,8 +34,10 @@ struct Slot {
 };
 
 // The hash of a vertex over the bit patterns of its eleven floats, with -0 folded onto 0 so that
-// equal values hash alike. Pairs of words offset by key words are multiplied and the independent
-// products summed (the NH construction), then the bits are mixed. The key is drawn afresh by
+// equal values hash alike. The floats are laid out as four groups of four words (position,
+// normal and colour each padded with a 0, the texture coordinate with two), pairs of words
+// offset by key words are multiplied and the independent products summed (the NH
+// construction), then the bits are mixed. The key is drawn afresh by
 // every process: with fixed constants, vertices that all share one hash can be computed in
 // closed form (two pairs with equal second words and a constant sum of first words), and the
 // table's probe chains then make the pass quadratic. Keyed, NH collides for any two inputs
@@ -42,7 +47,7 @@ struct Hashed {
     bool hasNaN;
 };
 
-constexpr int kKeyWords = 12;
+constexpr int kKeyWords = 16;
 
 // splitmix64: spreads one 64-bit seed over the key words.
 std::uint64_t nextKeyWord(std::uint64_t &state) {
@@ -83,11 +88,20 @@ inline std::uint32_t keyBits(float value, std::uint32_t &nanSeen) {
     return (bits << 1) == 0 ? 0 : bits;
 }
 
-inline Hashed hashVertex(const polykVertexSource &source, int k, const HashKey &key) {
+inline Hashed mixed(std::uint64_t h, bool hasNaN) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ull;
+    h ^= h >> 33;
+    return {static_cast<std::uint32_t>(h), hasNaN};
+}
+
+inline Hashed hashVertexScalar(const polykVertexSource &source, std::size_t k, const HashKey &key) {
     const float *p = source.positions + 3 * k, *n = source.normals + 3 * k;
     const float *c = source.colors + 3 * k, *t = source.texCoords + 2 * k;
-    const float values[kKeyWords] = {p[0], p[1], p[2], n[0], n[1], n[2],
-                                     c[0], c[1], c[2], t[0], t[1], 0};
+    const float values[kKeyWords] = {p[0], p[1], p[2], 0, n[0], n[1], n[2], 0,
+                                     c[0], c[1], c[2], 0, t[0], t[1], 0,    0};
     std::uint32_t nanSeen = 0;
     std::uint64_t h = 0;
     for (int i = 0; i < kKeyWords; i += 2) {
@@ -95,38 +109,108 @@ inline Hashed hashVertex(const polykVertexSource &source, int k, const HashKey &
         const std::uint32_t high = keyBits(values[i + 1], nanSeen) + key.words[i + 1];
         h += static_cast<std::uint64_t>(low) * high;
     }
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ull;
-    h ^= h >> 33;
-    return {static_cast<std::uint32_t>(h), nanSeen != 0};
+    return mixed(h, nanSeen != 0);
 }
 
-// IEEE comparison of source vertex k with distinct vertex u of the target, evaluated without
-// short-circuit: one well-predicted branch instead of eleven.
-inline bool sameVertex(const polykVertexSource &source, int k, const polykVertexTarget &target,
-                       std::uint32_t u) {
-    const float *p = source.positions + 3 * k, *q = target.positions + 3 * u;
-    const float *n = source.normals + 3 * k, *m = target.normals + 3 * u;
-    const float *c = source.colors + 3 * k, *d = target.colors + 3 * u;
-    const float *t = source.texCoords + 2 * k, *s = target.texCoords + 2 * u;
+#ifdef __SSE2__
+// The same hash, a group of four words at a time (keep the two in step: within one pass the
+// last vertex is hashed by the scalar form).
+inline Hashed hashVertexBeforeLast(const polykVertexSource &source, std::size_t k,
+                                   const HashKey &key) {
+    const __m128i three = _mm_set_epi32(0, -1, -1, -1), two = _mm_set_epi32(0, 0, -1, -1);
+    const __m128i magnitude = _mm_set1_epi32(0x7fffffff), infinity = _mm_set1_epi32(0x7f800000);
+    __m128i sum = _mm_setzero_si128(), nan = _mm_setzero_si128();
+    const auto add = [&](const float *group, __m128i used, int keyWord) {
+        __m128i bits =
+            _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i *>(group)), used);
+        nan = _mm_or_si128(nan, _mm_cmpgt_epi32(_mm_and_si128(bits, magnitude), infinity));
+        const __m128i zero = _mm_cmpeq_epi32(_mm_slli_epi32(bits, 1), _mm_setzero_si128());
+        bits = _mm_andnot_si128(zero, bits);
+        bits = _mm_add_epi32(
+            bits, _mm_loadu_si128(reinterpret_cast<const __m128i *>(key.words + keyWord)));
+        sum = _mm_add_epi64(sum, _mm_mul_epu32(bits, _mm_srli_epi64(bits, 32)));
+    };
+    add(source.positions + 3 * k, three, 0);
+    add(source.normals + 3 * k, three, 4);
+    add(source.colors + 3 * k, three, 8);
+    add(source.texCoords + 2 * k, two, 12);
+    const std::uint64_t h =
+        static_cast<std::uint64_t>(_mm_cvtsi128_si64(sum)) +
+        static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sum, sum)));
+    return mixed(h, _mm_movemask_epi8(nan) != 0);
+}
+#endif
+
+// Vertex k of the source, one of count.
+inline Hashed hashVertex(const polykVertexSource &source, std::size_t k, std::size_t count,
+                         const HashKey &key) {
+#ifdef __SSE2__
+    if (k + 1 < count) return hashVertexBeforeLast(source, k, key);
+#else
+    (void)count;
+#endif
+    return hashVertexScalar(source, k, key);
+}
+
+// IEEE comparison of vertex i of a with vertex j of b, evaluated without short-circuit: one
+// well-predicted branch instead of eleven.
+inline bool sameVertexScalar(const polykVertexSource &a, std::size_t i, const polykVertexSource &b,
+                             std::size_t j) {
+    const float *p = a.positions + 3 * i, *q = b.positions + 3 * j;
+    const float *n = a.normals + 3 * i, *m = b.normals + 3 * j;
+    const float *c = a.colors + 3 * i, *d = b.colors + 3 * j;
+    const float *t = a.texCoords + 2 * i, *s = b.texCoords + 2 * j;
     return (p[0] == q[0]) & (p[1] == q[1]) & (p[2] == q[2]) & (n[0] == m[0]) & (n[1] == m[1]) &
            (n[2] == m[2]) & (c[0] == d[0]) & (c[1] == d[1]) & (c[2] == d[2]) & (t[0] == s[0]) &
            (t[1] == s[1]);
 }
 
-// Moves vertex k of the source to position u <= k of the target (which may be the source).
-inline void copyVertex(const polykVertexSource &source, int k, const polykVertexTarget &target,
-                       std::uint32_t u) {
-    std::memmove(target.positions + 3 * u, source.positions + 3 * k, 3 * sizeof(float));
-    std::memmove(target.normals + 3 * u, source.normals + 3 * k, 3 * sizeof(float));
-    std::memmove(target.colors + 3 * u, source.colors + 3 * k, 3 * sizeof(float));
-    std::memmove(target.texCoords + 2 * u, source.texCoords + 2 * k, 2 * sizeof(float));
+// The same, where neither vertex is the last of its arrays: each attribute is then loaded as
+// four floats (the next vertex's first ones beyond it are read and ignored).
+inline bool sameVertexBeforeLast(const polykVertexSource &a, std::size_t i,
+                                 const polykVertexSource &b, std::size_t j) {
+#ifdef __SSE2__
+    const auto equal = [](const float *x, const float *y) {
+        return _mm_movemask_ps(_mm_cmpeq_ps(_mm_loadu_ps(x), _mm_loadu_ps(y)));
+    };
+    return (equal(a.positions + 3 * i, b.positions + 3 * j) &
+            equal(a.normals + 3 * i, b.normals + 3 * j) &
+            equal(a.colors + 3 * i, b.colors + 3 * j) & 7 &
+            (equal(a.texCoords + 2 * i, b.texCoords + 2 * j) | 4)) == 7;
+#else
+    return sameVertexScalar(a, i, b, j);
+#endif
 }
 
-// Starts loading distinct vertex u of the target.
-inline void prefetchVertex(const polykVertexTarget &target, std::uint32_t u) {
+// Vertex i of a, one of count, against an earlier vertex j < i of b.
+inline bool sameVertex(const polykVertexSource &a, std::size_t i, const polykVertexSource &b,
+                       std::size_t j, std::size_t count) {
+    return i + 1 < count ? sameVertexBeforeLast(a, i, b, j) : sameVertexScalar(a, i, b, j);
+}
+
+inline polykVertexSource readable(const polykVertexTarget &target) {
+    return {target.positions, target.normals, target.colors, target.texCoords};
+}
+
+// Copies n floats through registers: the destination is either the source itself or does not
+// overlap it, so no partial overlap needs a library call.
+template <int n> inline void copyFloats(float *to, const float *from) {
+    float values[n];
+    std::memcpy(values, from, sizeof values);
+    std::memcpy(to, values, sizeof values);
+}
+
+// Moves vertex k of the source to position u <= k of the target (which may be the source).
+inline void copyVertex(const polykVertexSource &source, std::size_t k,
+                       const polykVertexTarget &target, std::size_t u) {
+    copyFloats<3>(target.positions + 3 * u, source.positions + 3 * k);
+    copyFloats<3>(target.normals + 3 * u, source.normals + 3 * k);
+    copyFloats<3>(target.colors + 3 * u, source.colors + 3 * k);
+    copyFloats<2>(target.texCoords + 2 * u, source.texCoords + 2 * k);
+}
+
+// Starts loading vertex u.
+inline void prefetchVertex(const polykVertexSource &target, std::size_t u) {
     __builtin_prefetch(target.positions + 3 * u);
     __builtin_prefetch(target.normals + 3 * u);
     __builtin_prefetch(target.colors + 3 * u);
@@ -197,26 +281,53 @@ public:
     RecentVertices() { std::memset(slots_, 0xff, sizeof slots_); }
     Slot &at(std::uint32_t hash) { return slots_[index(hash)]; }
 
-    // Notes a hash met by the look-ahead; false when it was met recently, so that its vertex is
-    // (or is about to be) in this cache and the large table is unlikely to be needed.
-    bool firstSighting(std::uint32_t hash) {
-        std::uint32_t &sighting = sightings_[index(hash)];
-        if (sighting == hash) return false;
-        sighting = hash;
-        return true;
-    }
-
 private:
     static constexpr std::size_t kSize = 16384;
     static std::size_t index(std::uint32_t hash) { return (hash >> 7) & (kSize - 1); }
     Slot slots_[kSize];
-    std::uint32_t sightings_[kSize] = {};
 };
 
-// Vertices are hashed a block at a time, and the table lines the block's new vertices will need
-// and the earlier vertices its repeats will be compared with are prefetched, before the block is
-// looked up.
-constexpr int kBlock = 256;
+// Triangle streams built from grids repeat a vertex at a distance that stays the same from one
+// cell of the grid to the next: each position within a cell (two triangles: six vertices) keeps
+// the distance at which its last looked-up vertex had first occurred. A vertex equal to the one
+// that far back in the source is a repeat of it, found without hashing; otherwise it is looked
+// up in the tables and the distance learnt afresh (none for a new vertex).
+class RepeatDistances {
+public:
+    explicit RepeatDistances(int count)
+        : firsts_(static_cast<std::uint32_t *>(
+              polyk_detail::reallocate(nullptr, static_cast<std::size_t>(count) * 4))) {}
+    ~RepeatDistances() { std::free(firsts_); }
+    RepeatDistances(const RepeatDistances &) = delete;
+    RepeatDistances &operator=(const RepeatDistances &) = delete;
+
+    static constexpr std::uint32_t kCell = 6;
+
+    // The distance to try for a source vertex at this position within its cell, 0 for none.
+    std::uint32_t at(std::uint32_t cell) const { return distances_[cell]; }
+
+    void noteNew(std::uint32_t k, std::uint32_t vertex) {
+        if (!firsts_) return; // without the first occurrences nothing is learnt
+        firsts_[vertex] = k;
+        distances_[k % kCell] = 0;
+    }
+    void noteRepeat(std::uint32_t k, std::uint32_t vertex) {
+        if (firsts_) distances_[k % kCell] = k - firsts_[vertex];
+    }
+
+private:
+    std::uint32_t *firsts_; // source position of each distinct vertex's first occurrence
+    std::uint32_t distances_[kCell] = {};
+};
+
+// The stream is taken a block at a time. Planning a block resolves the vertices equal to one at a
+// repeat distance before the block, hashes those it cannot resolve so and prefetches the table
+// lines and stored vertices their lookups will need; resolving the block then takes the rest in
+// order. A block is a whole number of cells.
+constexpr std::uint32_t kBlock = 40 * RepeatDistances::kCell;
+// How far ahead of the vertex being compared the source is prefetched, and how often (in
+// vertices: less than a cache line of the arrays with the most floats per vertex).
+constexpr std::uint32_t kAhead = 64, kPrefetchEvery = 4;
 
 // Room for 3/16 of the vertices being distinct, as is usual in triangle streams, before the
 // table first grows.
@@ -226,53 +337,127 @@ std::size_t initialCapacity(int count) {
     return capacity;
 }
 
+struct BlockPlan {
+    std::uint32_t start = 0, end = 0;
+    std::uint32_t left = 0;         // vertices left to resolve, in order:
+    std::uint32_t vertices[kBlock]; // their positions in the source,
+    std::uint32_t links[kBlock];    // distances to an equal vertex of the block, 0: look up
+    Hashed hashes[kBlock];          // and the hashes of those looked up, in order
+};
+
+class Deduplication {
+public:
+    Deduplication(polykVertexSource source, int count, polykVertexTarget target,
+                  unsigned int *indices)
+        : source_(source), target_(target), stored_(readable(target)), indices_(indices),
+          total_(static_cast<std::uint32_t>(count)), distances_(count), key_(hashKey()) {}
+
+    int run() {
+        if (!table_.init(initialCapacity(static_cast<int>(total_)))) return -1;
+        BlockPlan block;
+        for (std::uint32_t start = 0; start < total_; start += kBlock) {
+            plan(block, start);
+            resolve(block);
+        }
+        return static_cast<int>(unique_);
+    }
+
+private:
+    void plan(BlockPlan &plan, std::uint32_t start) {
+        plan.start = start;
+        plan.end = total_ - start < kBlock ? total_ : start + kBlock;
+        // Source vertices from here on still hold their values: compacting in place has only
+        // written below unique_.
+        const std::uint32_t intact = unique_, total = total_, end = plan.end;
+        std::uint32_t looked[kBlock];
+        std::uint32_t left = 0, lookups = 0;
+        for (std::uint32_t k = start, cell = 0; k < end; ++k) {
+            if (k % kPrefetchEvery == 0 && k + kAhead < total) prefetchVertex(source_, k + kAhead);
+            const std::uint32_t d = distances_.at(cell);
+            cell = cell + 1 == RepeatDistances::kCell ? 0 : cell + 1;
+            if (d != 0 && k - d >= intact && sameVertex(source_, k, source_, k - d, total)) {
+                if (k - d < start) { // resolved already
+                    indices_[k] = indices_[k - d];
+                    continue;
+                }
+                plan.links[left] = d;
+            } else {
+                plan.links[left] = 0;
+                looked[lookups++] = k;
+            }
+            plan.vertices[left++] = k;
+        }
+        plan.left = left;
+        for (std::uint32_t i = 0; i < lookups; ++i) {
+            const Hashed h = hashVertex(source_, looked[i], total, key_);
+            plan.hashes[i] = h;
+            if (h.hasNaN) continue;
+            table_.prefetch(h.hash);
+            // A repeat may name a vertex stored long ago (a whole ring earlier in a strip of
+            // rings); fetch the candidate it will be compared with.
+            const Slot &seen = recent_.at(h.hash);
+            if (seen.hash == h.hash && seen.vertex != kEmpty) prefetchVertex(stored_, seen.vertex);
+        }
+    }
+
+    void resolve(const BlockPlan &plan) {
+        const Hashed *hashes = plan.hashes;
+        for (std::uint32_t i = 0; i < plan.left; ++i) {
+            const std::uint32_t k = plan.vertices[i], link = plan.links[i];
+            if (link != 0) {
+                indices_[k] = indices_[k - link];
+                continue;
+            }
+            const Hashed current = *hashes++;
+            if (current.hasNaN) { // never equal to anything, not even itself
+                indices_[k] = store(k);
+                continue;
+            }
+            Slot &seen = recent_.at(current.hash);
+            if (seen.vertex != kEmpty && seen.hash == current.hash &&
+                sameVertex(source_, k, stored_, seen.vertex, total_)) {
+                distances_.noteRepeat(k, seen.vertex);
+                indices_[k] = seen.vertex;
+                continue;
+            }
+            Slot &slot = table_.find(current.hash, [&](std::uint32_t u) {
+                return sameVertex(source_, k, stored_, u, total_);
+            });
+            std::uint32_t vertex = slot.vertex;
+            if (vertex == kEmpty) {
+                vertex = store(k);
+                table_.claim(slot, current.hash, vertex);
+            } else {
+                distances_.noteRepeat(k, vertex);
+            }
+            seen = Slot{current.hash, vertex};
+            indices_[k] = vertex;
+        }
+    }
+
+    // Source vertex k as a new distinct vertex.
+    std::uint32_t store(std::uint32_t k) {
+        copyVertex(source_, k, target_, unique_);
+        distances_.noteNew(k, unique_);
+        return unique_++;
+    }
+
+    const polykVertexSource source_;
+    const polykVertexTarget target_;
+    const polykVertexSource stored_; // the distinct vertices so far, as they are read back
+    unsigned int *const indices_;
+    const std::uint32_t total_;
+    std::uint32_t unique_ = 0;
+    Table table_;
+    RecentVertices recent_;
+    RepeatDistances distances_;
+    const HashKey &key_;
+};
+
 } // namespace
 
 int polykDeduplicateVertices(polykVertexSource source, int count, polykVertexTarget target,
                              unsigned int *indices) {
     if (count <= 0) return 0;
-    Table table;
-    if (!table.init(initialCapacity(count))) return -1;
-    RecentVertices recent;
-    const HashKey &key = hashKey();
-    Hashed block[kBlock];
-    std::uint32_t unique = 0;
-    for (int start = 0; start < count; start += kBlock) {
-        const int end = count - start < kBlock ? count : start + kBlock;
-        for (int k = start; k < end; ++k) block[k - start] = hashVertex(source, k, key);
-        for (int k = start; k < end; ++k) {
-            const Hashed &h = block[k - start];
-            if (h.hasNaN) continue;
-            if (recent.firstSighting(h.hash)) table.prefetch(h.hash);
-            // A repeat may name a vertex stored long ago (a whole ring earlier in a strip of
-            // rings); fetch the candidate it will be compared with.
-            const Slot &seen = recent.at(h.hash);
-            if (seen.hash == h.hash && seen.vertex != kEmpty) prefetchVertex(target, seen.vertex);
-        }
-        for (int k = start; k < end; ++k) {
-            const Hashed current = block[k - start];
-            if (current.hasNaN) { // never equal to anything, not even itself
-                copyVertex(source, k, target, unique);
-                indices[k] = unique++;
-                continue;
-            }
-            Slot &seen = recent.at(current.hash);
-            if (seen.vertex != kEmpty && seen.hash == current.hash &&
-                sameVertex(source, k, target, seen.vertex)) {
-                indices[k] = seen.vertex;
-                continue;
-            }
-            Slot &slot = table.find(
-                current.hash, [&](std::uint32_t u) { return sameVertex(source, k, target, u); });
-            std::uint32_t vertex = slot.vertex;
-            if (vertex == kEmpty) {
-                vertex = unique++;
-                copyVertex(source, k, target, vertex);
-                table.claim(slot, current.hash, vertex);
-            }
-            seen = Slot{current.hash, vertex};
-            indices[k] = vertex;
-        }
-    }
-    return static_cast<int>(unique);
+    return Deduplication(source, count, target, indices).run();
 }
