@@ -37,8 +37,8 @@ struct Slot {
 // equal values hash alike. The floats are laid out as four groups of four words (position,
 // normal and colour each padded with a 0, the texture coordinate with two), pairs of words
 // offset by key words are multiplied and the independent products summed (the NH
-// construction), then the bits are mixed. The key is drawn afresh by
-// every process: with fixed constants, vertices that all share one hash can be computed in
+// construction), then the bits are mixed. The key is drawn afresh by every process: with fixed
+// constants, vertices that all share one hash can be computed in
 // closed form (two pairs with equal second words and a constant sum of first words), and the
 // table's probe chains then make the pass quadratic. Keyed, NH collides for any two inputs
 // chosen without knowledge of the key with probability about 2^-32.
@@ -209,12 +209,12 @@ inline void copyVertex(const polykVertexSource &source, std::size_t k,
     copyFloats<2>(target.texCoords + 2 * u, source.texCoords + 2 * k);
 }
 
-// Starts loading vertex u.
-inline void prefetchVertex(const polykVertexSource &target, std::size_t u) {
-    __builtin_prefetch(target.positions + 3 * u);
-    __builtin_prefetch(target.normals + 3 * u);
-    __builtin_prefetch(target.colors + 3 * u);
-    __builtin_prefetch(target.texCoords + 2 * u);
+// Starts loading vertex k.
+inline void prefetchVertex(const polykVertexSource &vertices, std::size_t k) {
+    __builtin_prefetch(vertices.positions + 3 * k);
+    __builtin_prefetch(vertices.normals + 3 * k);
+    __builtin_prefetch(vertices.colors + 3 * k);
+    __builtin_prefetch(vertices.texCoords + 2 * k);
 }
 
 // Every distinct vertex met so far, by hash, with linear probing; kept at most 3/4 full.
@@ -273,18 +273,6 @@ private:
     std::size_t mask_ = 0;
     std::size_t used_ = 0;
     bool full_ = false;
-};
-
-// Recently seen distinct vertices by hash; small enough to stay in the processor's caches.
-class RecentVertices {
-public:
-    RecentVertices() { std::memset(slots_, 0xff, sizeof slots_); }
-    Slot &at(std::uint32_t hash) { return slots_[index(hash)]; }
-
-private:
-    static constexpr std::size_t kSize = 16384;
-    static std::size_t index(std::uint32_t hash) { return (hash >> 7) & (kSize - 1); }
-    Slot slots_[kSize];
 };
 
 // Triangle streams built from grids repeat a vertex at a distance that stays the same from one
@@ -395,8 +383,6 @@ private:
             table_.prefetch(h.hash);
             // A repeat may name a vertex stored long ago (a whole ring earlier in a strip of
             // rings); fetch the candidate it will be compared with.
-            const Slot &seen = recent_.at(h.hash);
-            if (seen.hash == h.hash && seen.vertex != kEmpty) prefetchVertex(stored_, seen.vertex);
         }
     }
 
@@ -413,13 +399,6 @@ private:
                 indices_[k] = store(k);
                 continue;
             }
-            Slot &seen = recent_.at(current.hash);
-            if (seen.vertex != kEmpty && seen.hash == current.hash &&
-                sameVertex(source_, k, stored_, seen.vertex, total_)) {
-                distances_.noteRepeat(k, seen.vertex);
-                indices_[k] = seen.vertex;
-                continue;
-            }
             Slot &slot = table_.find(current.hash, [&](std::uint32_t u) {
                 return sameVertex(source_, k, stored_, u, total_);
             });
@@ -430,7 +409,6 @@ private:
             } else {
                 distances_.noteRepeat(k, vertex);
             }
-            seen = Slot{current.hash, vertex};
             indices_[k] = vertex;
         }
     }
@@ -449,7 +427,6 @@ private:
     const std::uint32_t total_;
     std::uint32_t unique_ = 0;
     Table table_;
-    RecentVertices recent_;
     RepeatDistances distances_;
     const HashKey &key_;
 };
