@@ -252,9 +252,8 @@ public:
 private:
     bool resize(std::size_t capacity) {
         Slot *fresh =
-            static_cast<Slot *>(polyk_detail::reallocate(nullptr, capacity * sizeof(Slot)));
+            static_cast<Slot *>(polyk_detail::allocateForFilling(capacity * sizeof(Slot)));
         if (!fresh) return false;
-        polyk_detail::adviseHugePages(fresh, capacity * sizeof(Slot));
         std::memset(fresh, 0xff, capacity * sizeof(Slot));
         const std::size_t mask = capacity - 1;
         for (std::size_t i = 0; slots_ && i <= mask_; ++i) {
@@ -284,7 +283,7 @@ class RepeatDistances {
 public:
     explicit RepeatDistances(int count)
         : firsts_(static_cast<std::uint32_t *>(
-              polyk_detail::reallocate(nullptr, static_cast<std::size_t>(count) * 4))) {}
+              polyk_detail::allocateForFilling(static_cast<std::size_t>(count) * 4))) {}
     ~RepeatDistances() { std::free(firsts_); }
     RepeatDistances(const RepeatDistances &) = delete;
     RepeatDistances &operator=(const RepeatDistances &) = delete;

@@ -246,15 +246,21 @@ void printSummary(const SummaryReporter &reporter) {
     std::printf("\nfastest of %d repetitions, ms (median in brackets):\n", kRepetitions);
     for (const char *stream : kComparedStreams) {
         const BenchTimes *polyk = find(std::string("polykArraysToElements/") + stream);
-        const BenchTimes *meshopt = find(std::string("meshoptimizer/") + stream);
         const BenchTimes *floor = find(std::string("copyFloor/") + stream);
-        if (!polyk || !meshopt || !floor) continue;
-        std::printf("  %s: polyk %.1f (%.1f), meshoptimizer %.1f (%.1f), floor %.1f (%.1f); "
-                    "polyk/meshoptimizer %.2f, polyk/floor %.2f (median %.2f)\n",
-                    stream, polyk->fastest * kMs, polyk->median * kMs, meshopt->fastest * kMs,
-                    meshopt->median * kMs, floor->fastest * kMs, floor->median * kMs,
-                    polyk->fastest / meshopt->fastest, polyk->fastest / floor->fastest,
-                    polyk->median / floor->median);
+        const BenchTimes *meshopt = find(std::string("meshoptimizer/") + stream);
+        if (!polyk) continue;
+        std::printf("  %s: polyk %.1f (%.1f)", stream, polyk->fastest * kMs, polyk->median * kMs);
+        if (floor) {
+            std::printf(", floor %.1f (%.1f), polyk/floor %.2f (median %.2f)", floor->fastest * kMs,
+                        floor->median * kMs, polyk->fastest / floor->fastest,
+                        polyk->median / floor->median);
+        }
+        if (meshopt) {
+            std::printf(", meshoptimizer %.1f (%.1f), polyk/meshoptimizer %.2f",
+                        meshopt->fastest * kMs, meshopt->median * kMs,
+                        polyk->fastest / meshopt->fastest);
+        }
+        std::printf("\n");
     }
     const BenchTimes *crafted = find("polykArraysToElements/crafted_1M");
     const BenchTimes *grid = find("polykArraysToElements/grid_1M");
