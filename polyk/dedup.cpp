@@ -26,13 +26,6 @@
 
 namespace {
 
-constexpr std::uint32_t kEmpty = 0xffffffffu;
-
-struct Slot {
-    std::uint32_t hash;
-    std::uint32_t vertex; // index of a distinct vertex, kEmpty when free
-};
-
 // The hash of a vertex over the bit patterns of its eleven floats, with -0 folded onto 0 so that
 // equal values hash alike. The floats are laid out as four groups of four words (position,
 // normal and colour each padded with a 0, the texture coordinate with two), pairs of words
@@ -217,49 +210,69 @@ inline void prefetchVertex(const polykVertexSource &vertices, std::size_t k) {
     __builtin_prefetch(vertices.texCoords + 2 * k);
 }
 
-// Every distinct vertex met so far, by hash, with linear probing; kept at most 3/4 full.
+// Every distinct vertex met so far, by hash, with linear probing; kept at most 3/4 full. A slot
+// is one word: the distinct vertex's index in the low bits (as many as the stream's size
+// needs) and, above them, the top bits of its hash as a tag that turns most non-matching slots
+// away without reading the vertex. A slot of all ones is free.
 class Table {
 public:
+    explicit Table(std::uint32_t count) {
+        while (indexBits_ < 32 && (std::uint64_t{1} << indexBits_) <= count) ++indexBits_;
+    }
     ~Table() { std::free(slots_); }
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
 
-    bool init(std::size_t capacity) { return resize(capacity); }
+    bool init(std::size_t capacity) {
+        return resize(capacity, [](std::uint32_t) { return 0u; });
+    }
+
+    static constexpr std::uint32_t kFree = 0xffffffffu;
 
     // The slot holding an equal vertex, or the free slot where it belongs.
-    template <typename Equal> Slot &find(std::uint32_t hash, Equal equal) {
+    template <typename Equal> std::uint32_t &find(std::uint32_t hash, Equal equal) {
+        const std::uint32_t tag = tagOf(hash);
         std::size_t i = hash & mask_;
         for (;;) {
-            Slot &slot = slots_[i];
-            if (slot.vertex == kEmpty) return slot;
-            if (slot.hash == hash && equal(slot.vertex)) return slot;
+            std::uint32_t &slot = slots_[i];
+            if (slot == kFree) return slot;
+            if ((slot & ~indexMask()) == tag && equal(vertexOf(slot))) return slot;
             i = (i + 1) & mask_;
         }
     }
+    std::uint32_t vertexOf(std::uint32_t slot) const { return slot & indexMask(); }
 
     // Starts loading the line where a lookup of hash will begin.
     void prefetch(std::uint32_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
 
-    // Records a new entry in a free slot returned by find. When the table cannot grow it stops
-    // taking entries (so free slots remain and lookups still end); later repeats of vertices it
-    // could not take then stay separate, which leaves the triangle list intact.
-    void claim(Slot &slot, std::uint32_t hash, std::uint32_t vertex) {
+    // Records a new entry in a free slot returned by find; growing, the table asks hashOf for
+    // the hashes of the vertices it holds. When it cannot grow it stops taking entries (so free
+    // slots remain and lookups still end); later repeats of vertices it could not take then stay
+    // separate, which leaves the triangle list intact.
+    template <typename HashOf>
+    void claim(std::uint32_t &slot, std::uint32_t hash, std::uint32_t vertex, HashOf hashOf) {
         if (full_) return;
-        slot.hash = hash;
-        slot.vertex = vertex;
+        slot = tagOf(hash) | vertex;
         ++used_;
-        if (used_ * 4 > (mask_ + 1) * 3 && !resize((mask_ + 1) * 2)) full_ = true;
+        if (used_ * 4 > (mask_ + 1) * 3 && !resize((mask_ + 1) * 2, hashOf)) full_ = true;
     }
 
 private:
-    bool resize(std::size_t capacity) {
-        Slot *fresh =
-            static_cast<Slot *>(polyk_detail::allocateForFilling(capacity * sizeof(Slot)));
+    std::uint32_t indexMask() const {
+        return indexBits_ == 32 ? kFree : (std::uint32_t{1} << indexBits_) - 1;
+    }
+    std::uint32_t tagOf(std::uint32_t hash) const { return hash & ~indexMask(); }
+
+    template <typename HashOf> bool resize(std::size_t capacity, HashOf hashOf) {
+        std::uint32_t *fresh = static_cast<std::uint32_t *>(
+            polyk_detail::allocateForFilling(capacity * sizeof(std::uint32_t)));
         if (!fresh) return false;
-        std::memset(fresh, 0xff, capacity * sizeof(Slot));
+        std::memset(fresh, 0xff, capacity * sizeof(std::uint32_t));
         const std::size_t mask = capacity - 1;
         for (std::size_t i = 0; slots_ && i <= mask_; ++i) {
-            if (slots_[i].vertex == kEmpty) continue;
-            std::size_t j = slots_[i].hash & mask;
-            while (fresh[j].vertex != kEmpty) j = (j + 1) & mask;
+            if (slots_[i] == kFree) continue;
+            std::size_t j = hashOf(vertexOf(slots_[i])) & mask;
+            while (fresh[j] != kFree) j = (j + 1) & mask;
             fresh[j] = slots_[i];
         }
         std::free(slots_);
@@ -268,9 +281,10 @@ private:
         return true;
     }
 
-    Slot *slots_ = nullptr;
+    std::uint32_t *slots_ = nullptr;
     std::size_t mask_ = 0;
     std::size_t used_ = 0;
+    int indexBits_ = 1; // the index of every vertex of the stream fits, and is never all ones
     bool full_ = false;
 };
 
@@ -316,11 +330,11 @@ constexpr std::uint32_t kBlock = 40 * RepeatDistances::kCell;
 // vertices: less than a cache line of the arrays with the most floats per vertex).
 constexpr std::uint32_t kAhead = 64, kPrefetchEvery = 4;
 
-// Room for 3/16 of the vertices being distinct, as is usual in triangle streams, before the
+// Room for 3/8 of the vertices being distinct (in triangle streams usually 1/6 are) before the
 // table first grows.
-std::size_t initialCapacity(int count) {
+std::size_t initialCapacity(std::uint32_t count) {
     std::size_t capacity = 64;
-    while (capacity * 4 < static_cast<std::size_t>(count)) capacity *= 2;
+    while (capacity * 2 < count) capacity *= 2;
     return capacity;
 }
 
@@ -337,10 +351,11 @@ public:
     Deduplication(polykVertexSource source, int count, polykVertexTarget target,
                   unsigned int *indices)
         : source_(source), target_(target), stored_(readable(target)), indices_(indices),
-          total_(static_cast<std::uint32_t>(count)), distances_(count), key_(hashKey()) {}
+          total_(static_cast<std::uint32_t>(count)), table_(total_), distances_(count),
+          key_(hashKey()) {}
 
     int run() {
-        if (!table_.init(initialCapacity(static_cast<int>(total_)))) return -1;
+        if (!table_.init(initialCapacity(total_))) return -1;
         BlockPlan block;
         for (std::uint32_t start = 0; start < total_; start += kBlock) {
             plan(block, start);
@@ -398,14 +413,19 @@ private:
                 indices_[k] = store(k);
                 continue;
             }
-            Slot &slot = table_.find(current.hash, [&](std::uint32_t u) {
+            std::uint32_t &slot = table_.find(current.hash, [&](std::uint32_t u) {
                 return sameVertex(source_, k, stored_, u, total_);
             });
-            std::uint32_t vertex = slot.vertex;
-            if (vertex == kEmpty) {
+            std::uint32_t vertex;
+            if (slot == Table::kFree) {
                 vertex = store(k);
-                table_.claim(slot, current.hash, vertex);
+                // The stored vertices are hashed as the source vertices were (the same value
+                // whichever form computes it), none of them read beyond the stored ones.
+                table_.claim(slot, current.hash, vertex, [&](std::uint32_t u) {
+                    return hashVertex(stored_, u, unique_, key_).hash;
+                });
             } else {
+                vertex = table_.vertexOf(slot);
                 distances_.noteRepeat(k, vertex);
             }
             indices_[k] = vertex;

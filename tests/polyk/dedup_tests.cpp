@@ -275,16 +275,19 @@ TEST(Deduplication, AgreesWithTheReferenceOnGridStreams) {
     }
 }
 
-// Lets the lookup table start but never grow.
+// Lets the lookup table start (8192 one-word slots, for the 14000 vertices below) but never grow.
+constexpr std::size_t kFirstTableBytes = 8192 * 4;
 void *tableCannotGrow(void *pointer, std::size_t bytes) {
-    return bytes > 2048 * 8 ? nullptr : std::realloc(pointer, bytes);
+    return bytes > kFirstTableBytes ? nullptr : std::realloc(pointer, bytes);
 }
 
 TEST(Deduplication, TableThatCannotGrowStillGivesACorrectTriangleList) {
-    // 3000 distinct vertices, then all of them again: more than the first table can take.
+    // 7000 distinct vertices, then all of them again: more than the first table can take (it is
+    // kept at most 3/4 full: 6144 entries).
+    constexpr int kDistinct = 7000, kTaken = 6144;
     std::vector<Vertex> stream;
     for (int round = 0; round < 2; ++round) {
-        for (int k = 0; k < 3000; ++k) {
+        for (int k = 0; k < kDistinct; ++k) {
             Vertex v = base();
             v[0] = static_cast<float>(k);
             stream.push_back(v);
@@ -297,13 +300,13 @@ TEST(Deduplication, TableThatCannotGrowStillGivesACorrectTriangleList) {
     polyk_detail::setReallocFunction(tableCannotGrow);
     const int unique = polykDeduplicateVertices(input.source(), n, output.target(), indices.data());
     polyk_detail::setReallocFunction(nullptr);
-    ASSERT_GE(unique, 3000);
+    ASSERT_GT(unique, kDistinct); // some repeats stayed separate
     ASSERT_LE(unique, n);
     for (int k = 0; k < n; ++k) {
         ASSERT_LT(indices[k], static_cast<unsigned int>(unique));
         ASSERT_TRUE(ieeeEqual(output.vertex(static_cast<int>(indices[k])), stream[k])) << k;
     }
-    for (int k = 0; k < 1536; ++k) EXPECT_EQ(indices[3000 + k], indices[k]); // these it took
+    for (int k = 0; k < kTaken; ++k) EXPECT_EQ(indices[kDistinct + k], indices[k]); // these it took
 }
 
 TEST(Deduplication, ManyVerticesSharingXPlusY) {
