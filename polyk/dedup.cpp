@@ -1,17 +1,22 @@
 // Vertex de-duplication. Each part of the machinery is kept for a figure of the benchmark
-// (bench/polyk, fastest of 9 repetitions, ms, bezier_1M / sphere_4M, measured with the part taken
-// out; all parts in: 30 / 125):
+// (bench/polyk, fastest of 9 interleaved repetitions, ms, sphere_1M / sphere_4M / plane_1M,
+// measured with the part taken out; all parts in: 6.7-7.2 / 29.8-30.0 / 6.4-7.0, which is 2.3-2.9
+// times the memory floor of copying the four arrays once, 2.3-2.7 / 11.4-13.3 / 2.3-2.5):
 // - An open-addressing hash table keyed on all eleven floats under a per-process key: the cost
 //   stays linear however the vertices are distributed. With the former fixed key, 40k distinct
 //   vertices crafted to collide took 14.7 s against 4 ms for an ordinary 40k; keyed, the crafted
-//   1M stream runs at 0.9-1.2 times an ordinary one of the same size.
-// - A small direct-mapped cache of recently seen vertices: repeats in a triangle stream are
-//   mostly close to their first occurrence, and it answers them before the large table (and its
-//   cache misses) is consulted. Without it: 33 / 152.
-// - Prefetching, a block ahead, of the table lines new vertices will probe and of the earlier
-//   vertices repeats will be compared with. Without it: 31-39 / 181-188.
-// - Huge pages for the table and the index array, so first touches fault once per 2 MiB
-//   (memory.cpp, arrays_to_elements.cpp). Without them: 31-32 / 139-145.
+//   1M stream runs at 0.9-1.1 times an ordinary one of the same size.
+// - Repeat distances: in a triangle stream from a grid, each position within a cell repeats the
+//   vertex that first occurred a fixed distance back, and a comparison with it resolves four in
+//   five vertices of the sphere without hashing or a table lookup. Without: 14.6 / 65.1 / 15.2.
+// - Hashing and comparing four floats at a time (SSE2; the scalar forms elsewhere, and for the
+//   last vertex). Without: 10.9 / 51.2 / 10.3.
+// - One-word table slots (the vertex index under a tag from the hash). With slots of an index
+//   and a whole hash: 7.4 / 34-41 / 7.1-7.3.
+// - Prefetching the source some vertices ahead, and the table lines a block's lookups will
+//   probe. Without: 10.5 / 73.3 / 10.0.
+// - Huge pages for the table, the first occurrences and the index array, whose blocks are
+//   aligned to 2 MiB for them (memory.cpp, arrays_to_elements.cpp). Without: 6.7 / 36.9 / 6.5.
 #include "polyk_dedup.h"
 #include "stream_state.h"
 
@@ -224,7 +229,7 @@ public:
     Table &operator=(const Table &) = delete;
 
     bool init(std::size_t capacity) {
-        return resize(capacity, [](std::uint32_t) { return 0u; });
+        return resize(capacity, [](auto) {});
     }
 
     static constexpr std::uint32_t kFree = 0xffffffffu;
@@ -245,16 +250,18 @@ public:
     // Starts loading the line where a lookup of hash will begin.
     void prefetch(std::uint32_t hash) const { __builtin_prefetch(&slots_[hash & mask_]); }
 
-    // Records a new entry in a free slot returned by find; growing, the table asks hashOf for
-    // the hashes of the vertices it holds. When it cannot grow it stops taking entries (so free
+    // Records a new entry in a free slot returned by find; growing, the table has refill give
+    // every entry it holds again, by a call of its argument with the hash and the vertex (in the
+    // order of the vertices: reading them from memory in turn is cheaper than looking up the
+    // vertex of each old slot). When it cannot grow it stops taking entries (so free
     // slots remain and lookups still end); later repeats of vertices it could not take then stay
     // separate, which leaves the triangle list intact.
-    template <typename HashOf>
-    void claim(std::uint32_t &slot, std::uint32_t hash, std::uint32_t vertex, HashOf hashOf) {
+    template <typename Refill>
+    void claim(std::uint32_t &slot, std::uint32_t hash, std::uint32_t vertex, Refill refill) {
         if (full_) return;
         slot = tagOf(hash) | vertex;
         ++used_;
-        if (used_ * 4 > (mask_ + 1) * 3 && !resize((mask_ + 1) * 2, hashOf)) full_ = true;
+        if (used_ * 4 > (mask_ + 1) * 3 && !resize((mask_ + 1) * 2, refill)) full_ = true;
     }
 
 private:
@@ -263,21 +270,19 @@ private:
     }
     std::uint32_t tagOf(std::uint32_t hash) const { return hash & ~indexMask(); }
 
-    template <typename HashOf> bool resize(std::size_t capacity, HashOf hashOf) {
+    template <typename Refill> bool resize(std::size_t capacity, Refill refill) {
         std::uint32_t *fresh = static_cast<std::uint32_t *>(
             polyk_detail::allocateForFilling(capacity * sizeof(std::uint32_t)));
         if (!fresh) return false;
         std::memset(fresh, 0xff, capacity * sizeof(std::uint32_t));
-        const std::size_t mask = capacity - 1;
-        for (std::size_t i = 0; slots_ && i <= mask_; ++i) {
-            if (slots_[i] == kFree) continue;
-            std::size_t j = hashOf(vertexOf(slots_[i])) & mask;
-            while (fresh[j] != kFree) j = (j + 1) & mask;
-            fresh[j] = slots_[i];
-        }
         std::free(slots_);
         slots_ = fresh;
-        mask_ = mask;
+        mask_ = capacity - 1;
+        refill([this](std::uint32_t hash, std::uint32_t vertex) {
+            std::size_t i = hash & mask_;
+            while (slots_[i] != kFree) i = (i + 1) & mask_;
+            slots_[i] = tagOf(hash) | vertex;
+        });
         return true;
     }
 
@@ -420,9 +425,12 @@ private:
             if (slot == Table::kFree) {
                 vertex = store(k);
                 // The stored vertices are hashed as the source vertices were (the same value
-                // whichever form computes it), none of them read beyond the stored ones.
-                table_.claim(slot, current.hash, vertex, [&](std::uint32_t u) {
-                    return hashVertex(stored_, u, unique_, key_).hash;
+                // whichever form computes it), none of them read beyond the last stored one.
+                table_.claim(slot, current.hash, vertex, [&](auto place) {
+                    for (std::uint32_t u = 0; u < unique_; ++u) {
+                        const Hashed h = hashVertex(stored_, u, unique_, key_);
+                        if (!h.hasNaN) place(h.hash, u); // the table never takes those
+                    }
                 });
             } else {
                 vertex = table_.vertexOf(slot);

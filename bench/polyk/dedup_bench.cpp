@@ -265,9 +265,11 @@ void printSummary(const SummaryReporter &reporter) {
     const BenchTimes *crafted = find("polykArraysToElements/crafted_1M");
     const BenchTimes *grid = find("polykArraysToElements/grid_1M");
     if (crafted && grid) {
-        std::printf("  crafted colliding stream / ordinary grid of the same size: %.2f fastest, "
-                    "%.2f median\n",
-                    crafted->fastest / grid->fastest, crafted->median / grid->median);
+        std::printf("  crafted colliding stream %.1f (%.1f) / ordinary grid of the same size %.1f "
+                    "(%.1f): %.2f fastest, %.2f median\n",
+                    crafted->fastest * kMs, crafted->median * kMs, grid->fastest * kMs,
+                    grid->median * kMs, crafted->fastest / grid->fastest,
+                    crafted->median / grid->median);
     }
     const BenchTimes *small = find("polykArraysToElements/sphere_1M");
     const BenchTimes *large = find("polykArraysToElements/sphere_4M");

@@ -67,11 +67,14 @@ async function breakdown(session, name) {
   const loads = [];
   for (let round = 0; round < kRounds; ++round) loads.push(await firstFrame(session, name, true));
   const {js, wasm} = programFiles(name);
-  const at = (pick) => median(loads.map(pick).filter((value) => value !== undefined));
+  const at = (pick) => {
+    const values = loads.map(pick).filter((value) => value !== undefined);
+    return values.length ? median(values) : undefined;
+  };
   const steps = [
     ['page received', (l) => l.pageReceived],
     [`${js} received`, (l) => l.resources[js] && l.resources[js].end],
-    ['WebAssembly compile started', (l) => l.marks['wasm compile started']],
+    ['WebAssembly compile asked for', (l) => l.marks['wasm compile started']],
     [`${wasm} received`, (l) => l.resources[wasm] && l.resources[wasm].end],
     ['WebAssembly compiled', (l) => l.marks['wasm compiled']],
     ['WebAssembly instantiated', (l) => l.marks['wasm instantiated']],
@@ -80,10 +83,10 @@ async function breakdown(session, name) {
     ['first frame ended', (l) => l.end],
   ];
   console.log(`Where ${name}'s time goes (median of ${kRounds} loads, ms from navigation start):`);
-  for (const [label, pick] of steps) {
-    const value = at(pick);
-    if (!Number.isNaN(value)) console.log(`  ${label.padEnd(30)} ${value.toFixed(1)}`);
-  }
+  const timeline = steps.map(([label, pick]) => [label, at(pick)])
+                       .filter(([, value]) => value !== undefined)
+                       .sort((a, b) => a[1] - b[1]);
+  for (const [label, value] of timeline) console.log(`  ${label.padEnd(30)} ${value.toFixed(1)}`);
   const kinds = ['context creation', 'shader compile and link', 'texture upload', 'buffer upload',
                  'waiting queries', 'draw calls'];
   const inFrame = loads.filter((l) => l['first draw in a frame']).length;
