@@ -253,9 +253,9 @@ public:
     // Records a new entry in a free slot returned by find; growing, the table has refill give
     // every entry it holds again, by a call of its argument with the hash and the vertex (in the
     // order of the vertices: reading them from memory in turn is cheaper than looking up the
-    // vertex of each old slot). When it cannot grow it stops taking entries (so free
-    // slots remain and lookups still end); later repeats of vertices it could not take then stay
-    // separate, which leaves the triangle list intact.
+    // vertex of each old slot). When it cannot grow it stops taking entries (so free slots
+    // remain and lookups still end); later repeats of vertices it could not take then stay
+    // separate unless found at a repeat distance, which leaves the triangle list intact.
     template <typename Refill>
     void claim(std::uint32_t &slot, std::uint32_t hash, std::uint32_t vertex, Refill refill) {
         if (full_) return;
@@ -297,12 +297,12 @@ private:
 // cell of the grid to the next: each position within a cell (two triangles: six vertices) keeps
 // the distance at which its last looked-up vertex had first occurred. A vertex equal to the one
 // that far back in the source is a repeat of it, found without hashing; otherwise it is looked
-// up in the tables and the distance learnt afresh (none for a new vertex).
+// up in the table and the distance learnt afresh (none for a new vertex).
 class RepeatDistances {
 public:
     explicit RepeatDistances(int count)
-        : firsts_(static_cast<std::uint32_t *>(
-              polyk_detail::allocateForFilling(static_cast<std::size_t>(count) * 4))) {}
+        : firsts_(static_cast<std::uint32_t *>(polyk_detail::allocateForFilling(
+              static_cast<std::size_t>(count) * sizeof(std::uint32_t)))) {}
     ~RepeatDistances() { std::free(firsts_); }
     RepeatDistances(const RepeatDistances &) = delete;
     RepeatDistances &operator=(const RepeatDistances &) = delete;
@@ -328,8 +328,8 @@ private:
 
 // The stream is taken a block at a time. Planning a block resolves the vertices equal to one at a
 // repeat distance before the block, hashes those it cannot resolve so and prefetches the table
-// lines and stored vertices their lookups will need; resolving the block then takes the rest in
-// order. A block is a whole number of cells.
+// lines their lookups will probe; resolving the block then takes the rest in order. A block is a
+// whole number of cells.
 constexpr std::uint32_t kBlock = 40 * RepeatDistances::kCell;
 // How far ahead of the vertex being compared the source is prefetched, and how often (in
 // vertices: less than a cache line of the arrays with the most floats per vertex).
@@ -398,10 +398,7 @@ private:
         for (std::uint32_t i = 0; i < lookups; ++i) {
             const Hashed h = hashVertex(source_, looked[i], total, key_);
             plan.hashes[i] = h;
-            if (h.hasNaN) continue;
-            table_.prefetch(h.hash);
-            // A repeat may name a vertex stored long ago (a whole ring earlier in a strip of
-            // rings); fetch the candidate it will be compared with.
+            if (!h.hasNaN) table_.prefetch(h.hash);
         }
     }
 
