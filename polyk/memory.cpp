@@ -27,7 +27,7 @@ void setReallocFunction(ReallocFunction function) {
 }
 
 void *allocateForFilling(std::size_t bytes) {
-#ifdef MADV_HUGEPAGE
+#if defined(MADV_HUGEPAGE) && !defined(__EMSCRIPTEN__) // WebAssembly memory has no pages to ask for
     constexpr std::size_t kHugePage = std::size_t{2} << 20;
     if (gRealloc == standardRealloc && bytes >= kHugePage) {
         void *block = nullptr;
