@@ -13,9 +13,8 @@ void polykArraysToElements() {
     if (!streamOpen()) return;
     // The index array keeps the stream's capacity, like the vertex arrays.
     const std::size_t bytes = static_cast<std::size_t>(s.allocatedVertices) * sizeof(unsigned int);
-    unsigned int *remap = static_cast<unsigned int *>(reallocate(nullptr, bytes));
+    unsigned int *remap = static_cast<unsigned int *>(allocateForFilling(bytes));
     if (!remap) return;
-    polyk_detail::adviseHugePages(remap, bytes);
     const int unique =
         polykDeduplicateVertices({s.gVertices, s.gNormals, s.gColors, s.gTexCoord}, s.numVertices,
                                  {s.gVertices, s.gNormals, s.gColors, s.gTexCoord}, remap);

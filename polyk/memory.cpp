@@ -35,17 +35,17 @@ void setReallocFunction(ReallocFunction function) {
     gRealloc = function ? function : standardRealloc;
 }
 
-void adviseHugePages(void *pointer, std::size_t bytes) {
-#ifdef MADV_HUGEPAGE
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-    const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(pointer);
-    const std::uintptr_t start = (first + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t end = (first + bytes) & ~(kHugePage - 1);
-    if (end > start) madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE);
-#else
-    (void)pointer;
-    (void)bytes;
+void *allocateForFilling(std::size_t bytes) {
+#if defined(MADV_HUGEPAGE) && !defined(__EMSCRIPTEN__) // WebAssembly memory has no pages to ask for
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    if (gRealloc == standardRealloc && bytes >= kHugePage) {
+        void *block = nullptr;
+        if (posix_memalign(&block, kHugePage, bytes) != 0) return nullptr;
+        madvise(block, bytes & ~(kHugePage - 1), MADV_HUGEPAGE);
+        return block;
+    }
 #endif
+    return gRealloc(nullptr, bytes);
 }
 
 namespace {

@@ -25,6 +25,6 @@ struct polykVertexTarget {
 /// arrays are then compacted in place) but must not otherwise overlap it.
 /// Returns the number of distinct vertices, or -1 (nothing written) if the lookup table cannot be
 /// allocated. Should the table fail to grow part-way, later repeats of vertices it could not take
-/// stay separate: the indices still name equal vertices, only fewer of them are merged.
+/// may stay separate: the indices still name equal vertices, only fewer of them are merged.
 int polykDeduplicateVertices(polykVertexSource source, int count, polykVertexTarget target,
                              unsigned int *indices);

@@ -49,6 +49,33 @@
     ended('The program stopped: ' + what);
   };
 
+  // A served page's WebAssembly is fetched and compiled from here on, while its script is still
+  // loading (the runtime would start both only once the script has run); the runtime then
+  // instantiates the compiled module. A server that does not call the file application/wasm
+  // only costs the compile while downloading. A page in one file holds its WebAssembly
+  // (wasmFile is empty) and leaves it to the runtime.
+  if (Module.wasmFile) {
+    var compiled = fetch(Module.wasmFile, {credentials: 'same-origin'}).then(function (response) {
+      if (!response.ok) throw new Error(Module.wasmFile + ': ' + response.status);
+      if (!WebAssembly.compileStreaming) {
+        return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+      }
+      return WebAssembly.compileStreaming(response.clone()).catch(function () {
+        return response.arrayBuffer().then(function (bytes) { return WebAssembly.compile(bytes); });
+      });
+    });
+    Module.instantiateWasm = function (imports, receiveInstance) {
+      compiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          receiveInstance(instance, module);
+        });
+      }).catch(function (error) {
+        Module.onAbort(error.message); // as the runtime reports a failed load
+      });
+      return {}; // the exports come later, through receiveInstance
+    };
+  }
+
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
   fullScreenButton.addEventListener('click', function () {
     Module.ccall('glutFullScreen', null, [], []);

@@ -1,6 +1,8 @@
 // De-duplication of large builder streams: polyk against meshoptimizer doing the same whole job
 // (find the distinct vertices over the four arrays, compact the arrays, write the index list),
-// and polyk on a stream crafted to collide against an ordinary stream of the same size.
+// polyk against the memory floor of the job (each of the four arrays read once and as much
+// written again into memory already touched: a plain copy), and polyk on a stream crafted to
+// collide against an ordinary stream of the same size.
 #include "colliding_stream.h"
 #include "polyk.h"
 #include "stream_state.h"
@@ -67,11 +69,35 @@ const StreamCopy &bezierStream() {
     return stream;
 }
 
-// polykSphere(820, 820, r): about 4M vertices.
-const StreamCopy &sphereStream() {
+// polykSphere(n, n, r), six vertices per quad of the grid: n = 410 gives about 1M vertices,
+// n = 820 about 4M.
+template <int kSides> const StreamCopy &sphereStream() {
     static const StreamCopy stream = capture([] {
         polykColor(0.2f, 0.4f, 0.9f);
-        polykSphere(820, 820, 5);
+        polykSphere(kSides, kSides, 5);
+    });
+    return stream;
+}
+
+// A square of 408 x 408 quads in the plane x + y = 0, as two triangles each: about 1M vertices
+// whose positions all share x + y.
+const StreamCopy &planeStream() {
+    static const StreamCopy stream = capture([] {
+        constexpr int kQuads = 408;
+        constexpr float kStep = 1.0f / kQuads;
+        const auto corner = [&](int i, int j) {
+            const float u = static_cast<float>(i) * kStep, v = static_cast<float>(j) * kStep;
+            polykTexCoord(u, v);
+            polykVertex(u, -u, v);
+        };
+        polykNormal(0.70710678f, 0.70710678f, 0);
+        polykColor(0.3f, 0.8f, 0.4f);
+        for (int j = 0; j < kQuads; ++j) {
+            for (int i = 0; i < kQuads; ++i) {
+                corner(i, j), corner(i + 1, j), corner(i + 1, j + 1);
+                corner(i, j), corner(i + 1, j + 1), corner(i, j + 1);
+            }
+        }
     });
     return stream;
 }
@@ -142,6 +168,24 @@ void BM_polykArraysToElements(benchmark::State &state, const StreamCopy &(*strea
     polykDisposeData();
 }
 
+// The floor: the four arrays copied into arrays whose pages were touched beforehand, so that
+// only the memory traffic the job cannot avoid is timed.
+void BM_copyFloor(benchmark::State &state, const StreamCopy &(*streamOf)()) {
+    const StreamCopy &copy = streamOf();
+    StreamCopy target = copy; // allocated and touched
+    const auto copyArray = [](std::vector<float> &to, const std::vector<float> &from) {
+        std::memcpy(to.data(), from.data(), from.size() * sizeof(float));
+    };
+    for (auto _ : state) {
+        copyArray(target.positions, copy.positions);
+        copyArray(target.normals, copy.normals);
+        copyArray(target.colors, copy.colors);
+        copyArray(target.texCoords, copy.texCoords);
+        benchmark::ClobberMemory();
+    }
+    reportSizes(state, copy, static_cast<std::size_t>(copy.count));
+}
+
 // meshoptimizer doing the same: fresh output arrays, remap table, compacted arrays, indices.
 void BM_meshoptimizer(benchmark::State &state, const StreamCopy &(*streamOf)()) {
     const StreamCopy &copy = streamOf();
@@ -188,35 +232,49 @@ void configure(benchmark::internal::Benchmark *b) {
     repeatWithFastest(b, kRepetitions);
 }
 
+// The streams the summary compares, by benchmark name.
+const char *const kComparedStreams[] = {"bezier_1M", "sphere_1M", "sphere_4M", "plane_1M"};
+
 // After the usual console table, a summary of the figures the speed targets are about: polyk
-// against meshoptimizer on each stream, the crafted stream against an ordinary one, and how the
-// large stream's time grows over the small one's.
+// against meshoptimizer and against the memory floor on each stream, the crafted stream against
+// an ordinary one, and how the large sphere's time grows over the small one's.
 void printSummary(const SummaryReporter &reporter) {
     const auto find = [&](const std::string &name) {
         return reporter.find("BM_" + name); // figures in seconds
     };
     constexpr double kMs = 1e3;
-    const BenchTimes *small = find("polykArraysToElements/bezier_1M");
-    const BenchTimes *large = find("polykArraysToElements/sphere_4M");
     std::printf("\nfastest of %d repetitions, ms (median in brackets):\n", kRepetitions);
-    for (const char *stream : {"bezier_1M", "sphere_4M"}) {
+    for (const char *stream : kComparedStreams) {
         const BenchTimes *polyk = find(std::string("polykArraysToElements/") + stream);
+        const BenchTimes *floor = find(std::string("copyFloor/") + stream);
         const BenchTimes *meshopt = find(std::string("meshoptimizer/") + stream);
-        if (!polyk || !meshopt) continue;
-        std::printf("  %s: polyk %.1f (%.1f), meshoptimizer %.1f (%.1f), polyk/meshoptimizer "
-                    "%.2f\n",
-                    stream, polyk->fastest * kMs, polyk->median * kMs, meshopt->fastest * kMs,
-                    meshopt->median * kMs, polyk->fastest / meshopt->fastest);
+        if (!polyk) continue;
+        std::printf("  %s: polyk %.1f (%.1f)", stream, polyk->fastest * kMs, polyk->median * kMs);
+        if (floor) {
+            std::printf(", floor %.1f (%.1f), polyk/floor %.2f (median %.2f)", floor->fastest * kMs,
+                        floor->median * kMs, polyk->fastest / floor->fastest,
+                        polyk->median / floor->median);
+        }
+        if (meshopt) {
+            std::printf(", meshoptimizer %.1f (%.1f), polyk/meshoptimizer %.2f",
+                        meshopt->fastest * kMs, meshopt->median * kMs,
+                        polyk->fastest / meshopt->fastest);
+        }
+        std::printf("\n");
     }
     const BenchTimes *crafted = find("polykArraysToElements/crafted_1M");
     const BenchTimes *grid = find("polykArraysToElements/grid_1M");
     if (crafted && grid) {
-        std::printf("  crafted colliding stream / ordinary grid of the same size: %.2f fastest, "
-                    "%.2f median\n",
-                    crafted->fastest / grid->fastest, crafted->median / grid->median);
+        std::printf("  crafted colliding stream %.1f (%.1f) / ordinary grid of the same size %.1f "
+                    "(%.1f): %.2f fastest, %.2f median\n",
+                    crafted->fastest * kMs, crafted->median * kMs, grid->fastest * kMs,
+                    grid->median * kMs, crafted->fastest / grid->fastest,
+                    crafted->median / grid->median);
     }
+    const BenchTimes *small = find("polykArraysToElements/sphere_1M");
+    const BenchTimes *large = find("polykArraysToElements/sphere_4M");
     if (small && large) {
-        std::printf("  polyk sphere_4M / bezier_1M: %.2f fastest, %.2f median (vertices %.2f)\n",
+        std::printf("  polyk sphere_4M / sphere_1M: %.2f fastest, %.2f median (vertices %.2f)\n",
                     large->fastest / small->fastest, large->median / small->median,
                     large->counters.at("vertices") / small->counters.at("vertices"));
     }
@@ -224,13 +282,17 @@ void printSummary(const SummaryReporter &reporter) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_polykArraysToElements, bezier_1M, bezierStream)->Apply(configure);
-BENCHMARK_CAPTURE(BM_meshoptimizer, bezier_1M, bezierStream)->Apply(configure);
-BENCHMARK_CAPTURE(BM_polykArraysToElements, sphere_4M, sphereStream)->Apply(configure);
-BENCHMARK_CAPTURE(BM_meshoptimizer, sphere_4M, sphereStream)->Apply(configure);
+#define COMPARED_STREAM(name, streamOf)                                                            \
+    BENCHMARK_CAPTURE(BM_polykArraysToElements, name, streamOf)->Apply(configure);                 \
+    BENCHMARK_CAPTURE(BM_meshoptimizer, name, streamOf)->Apply(configure);                         \
+    BENCHMARK_CAPTURE(BM_copyFloor, name, streamOf)->Apply(configure)
+COMPARED_STREAM(bezier_1M, bezierStream);
+COMPARED_STREAM(sphere_1M, sphereStream<410>);
+COMPARED_STREAM(sphere_4M, sphereStream<820>);
+COMPARED_STREAM(plane_1M, planeStream);
 BENCHMARK_CAPTURE(BM_polykArraysToElements, crafted_1M, craftedStream)->Apply(configure);
 BENCHMARK_CAPTURE(BM_polykArraysToElements, grid_1M, gridStream)->Apply(configure);
 
 int main(int argc, char **argv) {
-    return runBenchmarks(argc, argv, printSummary);
+    return runInterleavedBenchmarks(argc, argv, printSummary);
 }

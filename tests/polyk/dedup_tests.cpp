@@ -194,31 +194,100 @@ TEST(Deduplication, AgreesWithTheReferenceOnRandomStreams) {
     }
 }
 
+Result deduplicateInPlace(const std::vector<Vertex> &vertices) {
+    const int n = static_cast<int>(vertices.size());
+    Arrays arrays(vertices);
+    Result r;
+    r.indices.resize(n);
+    const int unique =
+        polykDeduplicateVertices(arrays.source(), n, arrays.target(), r.indices.data());
+    EXPECT_GE(unique, 0);
+    for (int u = 0; u < unique; ++u) r.unique.push_back(arrays.vertex(u));
+    return r;
+}
+
 TEST(Deduplication, CompactsInPlaceWhenTheTargetIsTheSource) {
     std::mt19937 rng(7);
     const std::vector<Vertex> stream = randomStream(rng, 4000, 3);
-    Arrays arrays(stream);
-    std::vector<unsigned int> indices(stream.size());
-    const int unique = polykDeduplicateVertices(arrays.source(), static_cast<int>(stream.size()),
-                                                arrays.target(), indices.data());
-    const Result want = reference(stream);
-    ASSERT_EQ(unique, static_cast<int>(want.unique.size()));
-    EXPECT_EQ(indices, want.indices);
-    std::vector<Vertex> got;
-    for (int u = 0; u < unique; ++u) got.push_back(arrays.vertex(u));
-    EXPECT_TRUE(sameBits(got, want.unique));
+    const Result got = deduplicateInPlace(stream), want = reference(stream);
+    EXPECT_EQ(got.indices, want.indices);
+    EXPECT_TRUE(sameBits(got.unique, want.unique));
 }
 
-// Lets the lookup table start but never grow.
+// Triangle streams from grids, as the shapes give them: each cell a quad of two triangles, so
+// that vertices repeat at distances that hold from cell to cell, and then break off.
+struct Grid {
+    int columns, rows;
+    void (*vary)(Vertex &corner, int i, int j, int occurrence); // changes some corners
+};
+
+std::vector<Vertex> gridStream(const Grid &grid) {
+    std::vector<Vertex> stream;
+    std::vector<int> seen((grid.columns + 1) * (grid.rows + 1));
+    const auto corner = [&](int i, int j) {
+        Vertex v = base();
+        v[0] = static_cast<float>(i);
+        v[1] = static_cast<float>(j);
+        v[9] = static_cast<float>(i) / static_cast<float>(grid.columns);
+        if (grid.vary) grid.vary(v, i, j, seen[j * (grid.columns + 1) + i]++);
+        stream.push_back(v);
+    };
+    for (int j = 0; j < grid.rows; ++j) {
+        for (int i = 0; i < grid.columns; ++i) {
+            corner(i, j), corner(i + 1, j), corner(i + 1, j + 1);
+            corner(i, j), corner(i + 1, j + 1), corner(i, j + 1);
+        }
+    }
+    return stream;
+}
+
+TEST(Deduplication, AgreesWithTheReferenceOnGridStreams) {
+    const Grid grids[] = {
+        {17, 11, nullptr},
+        {1, 40, nullptr},
+        {120, 3, nullptr}, // a row longer than a block of the pass
+        // one float a last bit off on a later occurrence: the vertex at the usual distance is
+        // near-equal only
+        {9, 9,
+         [](Vertex &v, int i, int, int occurrence) {
+             if (occurrence == 3 && i % 4 == 1) v[5] = std::nextafter(v[5], 2.0f);
+         }},
+        // -0 where the first occurrence had 0: equal, and the first one's bits are kept
+        {9, 9,
+         [](Vertex &v, int i, int j, int occurrence) {
+             v[2] = (occurrence % 2 == 1 && (i + j) % 3 == 0) ? -0.0f : 0.0f;
+         }},
+        // a NaN in some corners: each of their occurrences stays a vertex of its own
+        {9, 9,
+         [](Vertex &v, int i, int j, int) {
+             if ((i * 7 + j) % 5 == 0) v[7] = std::numeric_limits<float>::quiet_NaN();
+         }},
+    };
+    for (const Grid &grid : grids) {
+        const std::vector<Vertex> stream = gridStream(grid);
+        const Result want = reference(stream);
+        for (const bool inPlace : {false, true}) {
+            const Result got = inPlace ? deduplicateInPlace(stream) : deduplicate(stream);
+            EXPECT_EQ(got.indices, want.indices)
+                << grid.columns << " x " << grid.rows << (inPlace ? " in place" : "");
+            EXPECT_TRUE(sameBits(got.unique, want.unique)) << grid.columns << " x " << grid.rows;
+        }
+    }
+}
+
+// Lets the lookup table start (8192 one-word slots, for the 14000 vertices below) but never grow.
+constexpr std::size_t kFirstTableBytes = 8192 * 4;
 void *tableCannotGrow(void *pointer, std::size_t bytes) {
-    return bytes > 2048 * 8 ? nullptr : std::realloc(pointer, bytes);
+    return bytes > kFirstTableBytes ? nullptr : std::realloc(pointer, bytes);
 }
 
 TEST(Deduplication, TableThatCannotGrowStillGivesACorrectTriangleList) {
-    // 3000 distinct vertices, then all of them again: more than the first table can take.
+    // 7000 distinct vertices, then all of them again: more than the first table can take (it is
+    // kept at most 3/4 full: 6144 entries).
+    constexpr int kDistinct = 7000, kTaken = 6144;
     std::vector<Vertex> stream;
     for (int round = 0; round < 2; ++round) {
-        for (int k = 0; k < 3000; ++k) {
+        for (int k = 0; k < kDistinct; ++k) {
             Vertex v = base();
             v[0] = static_cast<float>(k);
             stream.push_back(v);
@@ -231,13 +300,13 @@ TEST(Deduplication, TableThatCannotGrowStillGivesACorrectTriangleList) {
     polyk_detail::setReallocFunction(tableCannotGrow);
     const int unique = polykDeduplicateVertices(input.source(), n, output.target(), indices.data());
     polyk_detail::setReallocFunction(nullptr);
-    ASSERT_GE(unique, 3000);
+    ASSERT_GT(unique, kDistinct); // some repeats stayed separate
     ASSERT_LE(unique, n);
     for (int k = 0; k < n; ++k) {
         ASSERT_LT(indices[k], static_cast<unsigned int>(unique));
         ASSERT_TRUE(ieeeEqual(output.vertex(static_cast<int>(indices[k])), stream[k])) << k;
     }
-    for (int k = 0; k < 1536; ++k) EXPECT_EQ(indices[3000 + k], indices[k]); // these it took
+    for (int k = 0; k < kTaken; ++k) EXPECT_EQ(indices[kDistinct + k], indices[k]); // these it took
 }
 
 TEST(Deduplication, ManyVerticesSharingXPlusY) {
