@@ -74,10 +74,12 @@ char32_t withControl(char32_t character) {
 std::optional<unsigned char> deliveredCode(const KeyEvent &event) {
     if (const KeyCode *entry = keyCodeOf(event.key)) return entry->code;
     if (event.key == Key::Tab && (event.modifiers & kModifierShift)) return kBackTab;
-    char32_t character = event.character;
-    if (character != 0 && (event.modifiers & kModifierControl)) character = withControl(character);
-    if (character != 0 && character <= 0xFF) return static_cast<unsigned char>(character);
-    return std::nullopt;
+    const char32_t character = event.character;
+    if (character == 0 || character > 0xFF) return std::nullopt;
+    // Control-@ gives NUL (0), a code like the others.
+    if (event.modifiers & kModifierControl)
+        return static_cast<unsigned char>(withControl(character));
+    return static_cast<unsigned char>(character);
 }
 
 } // namespace

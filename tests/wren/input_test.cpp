@@ -175,8 +175,13 @@ TEST_F(WrenInput, ModifiersShapeCharactersAndGiveNoCallbackAlone) {
     driver->key(XK_Control_L, true);
     const Tap control = tapKey(XK_a);
     EXPECT_EQ(glutKeyIsDown(WREN_KEY_CONTROL), 1);
+    driver->key(XK_Shift_L, true);
+    const Tap controlAt = tapKey(XK_2); // Control-@: NUL, delivered as any other code
+    driver->key(XK_Shift_L, false);
     driver->key(XK_Control_L, false);
     EXPECT_EQ(control.down, 1);
+    EXPECT_EQ(controlAt.down, 0);
+    EXPECT_EQ(controlAt.up, 0);
 
     driver->key(XK_Alt_L, true);
     ASSERT_TRUE(pumpUntil(*driver, window, [] { return glutKeyIsDown(WREN_KEY_OPTION) == 1; }));
