@@ -138,7 +138,10 @@ Key usLayoutKeyOf(const char *code) {
     if (std::strncmp(code, "Key", 3) == 0 && code[3] >= 'A' && code[3] <= 'Z' && code[4] == '\0') {
         return Key(unsigned(Key::A) + unsigned(code[3] - 'A'));
     }
-    return lookUp(kCharacterKeys, code).value_or(Key::Unknown);
+    // The main block's digits and punctuation, and Space; not Return, Tab, Escape or the keypad.
+    const Key key = lookUp(kCharacterKeys, code).value_or(Key::Unknown);
+    const bool mainBlock = (key >= Key::Digit0 && key <= Key::Grave) || key == Key::Space;
+    return mainBlock ? key : Key::Unknown;
 }
 
 } // namespace
