@@ -25,4 +25,14 @@ std::string utf8FromWide(const std::wstring &wide) {
     return utf8;
 }
 
+bool isHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+char32_t codePointOfUtf16(char32_t first, char32_t second) {
+    if (first < 0xD800 || first > 0xDFFF) return first;
+    if (!isHighSurrogate(first) || second < 0xDC00 || second > 0xDFFF) return 0;
+    return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
+}
+
 } // namespace wren::win32

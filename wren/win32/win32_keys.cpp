@@ -1,4 +1,5 @@
 #include "win32_keys.h"
+#include "utf16.h"
 
 #include <initializer_list>
 
@@ -150,12 +151,7 @@ char32_t characterWithoutControl(WPARAM virtualKey, LPARAM lParam) {
     // Flag 4: the call leaves the keyboard's dead-key state as it is.
     const int length = ToUnicode(UINT(virtualKey), scanCode, state, text, 8, 4);
     if (length <= 0) return 0;
-    const char32_t first = text[0];
-    if (first >= 0xD800 && first <= 0xDBFF && length >= 2 && text[1] >= 0xDC00 &&
-        text[1] <= 0xDFFF) {
-        return 0x10000 + ((first - 0xD800) << 10) + (char32_t(text[1]) - 0xDC00);
-    }
-    return first >= 0xD800 && first <= 0xDFFF ? 0 : first;
+    return codePointOfUtf16(text[0], length >= 2 ? text[1] : 0);
 }
 
 unsigned modifiersOfMessage() {

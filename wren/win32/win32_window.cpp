@@ -28,12 +28,9 @@ char32_t postedCharacter(HWND window, UINT charMessage) {
     MSG message;
     if (!PeekMessageW(&message, window, charMessage, charMessage, PM_REMOVE)) return 0;
     const auto first = char32_t(message.wParam & 0xFFFF);
-    if (first < 0xD800 || first > 0xDFFF) return first;
-    if (first > 0xDBFF) return 0; // a lone low surrogate
+    if (!isHighSurrogate(first)) return codePointOfUtf16(first);
     if (!PeekMessageW(&message, window, charMessage, charMessage, PM_REMOVE)) return 0;
-    const auto second = char32_t(message.wParam & 0xFFFF);
-    if (second < 0xDC00 || second > 0xDFFF) return 0;
-    return 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00);
+    return codePointOfUtf16(first, char32_t(message.wParam & 0xFFFF));
 }
 
 } // namespace
