@@ -47,6 +47,7 @@ GLuint program;
 polykModel surface, marker;
 int picked = -1; // the control point being dragged, or -1
 int lastY = 0;
+bool surfaceStale = false; // a point moved since the surface was built
 
 // guide:patch
 // One bicubic patch: sixteen control points on a 4 x 4 grid in the plane z = 0, u along x and v
@@ -87,6 +88,11 @@ mat4 camera() {
 }
 
 void display() {
+    // Motion comes far more often than frames: the surface is rebuilt once per frame drawn.
+    if (surfaceStale) {
+        buildSurface();
+        surfaceStale = false;
+    }
     glClearColor(0.1f, 0.1f, 0.12f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
@@ -138,7 +144,7 @@ void drag(int, int y) {
     if (picked < 0) return;
     points[picked].z += kLiftPerPixel * float(lastY - y); // upward on the screen lifts it
     lastY = y;
-    buildSurface();
+    surfaceStale = true;
     glutPostRedisplay();
 }
 

@@ -47,7 +47,6 @@ void display() {
         glDisable(GL_SCISSOR_TEST);
     }
     tlDraw();
-    glutSwapBuffers();
 }
 
 void mouse(int, int state, int x, int y) {
