@@ -5,10 +5,12 @@
 #   lib/, include/umbrix/, lib/cmake/Umbrix/, share/doc/umbrix-dev/
 #             the static libraries, headers and CMake package for a learner's own MinGW-w64
 #             build, the guide and the reference.
-set(UMBRIX_WINDOWS_PROGRAMS hello-triangle transforms lighting keyboard-and-mouse animation
-    bezier-surface widgets render-to-texture stencil-basics shadow-lab first)
-foreach(program IN LISTS UMBRIX_WINDOWS_PROGRAMS)
-    if(TARGET ${program})
+# The programs are the gallery's (the demo installs itself, app/CMakeLists.txt).
+include(${CMAKE_CURRENT_LIST_DIR}/UmbrixGallery.cmake)
+umbrix_read_gallery(gallery)
+foreach(name IN LISTS gallery_NAMES)
+    get_filename_component(program ${gallery_PROGRAM_${name}} NAME)
+    if(TARGET ${program} AND NOT program STREQUAL "umbrix")
         install(TARGETS ${program} RUNTIME DESTINATION bin COMPONENT demo)
     endif()
 endforeach()

@@ -12,7 +12,7 @@
 'use strict';
 module.exports = function firstFrameProbe(detail) {
   'use strict';
-  const probe = window.firstFrameProbe = {end: 0, spent: {}, spentBeforeDraw: {}, calls: {}, marks: {}};
+  const probe = window.firstFrameProbe = {end: 0, spent: {}, spentBeforeDraw: {}, marks: {}};
   const now = () => performance.now();
   let inFrame = false, drewIn = null; // the context that drew in this frame
 
@@ -80,7 +80,6 @@ module.exports = function firstFrameProbe(detail) {
         if (!('first draw call' in probe.marks)) {
           probe.spentBeforeDraw[kind] = (probe.spentBeforeDraw[kind] || 0) + spent;
         }
-        probe.calls[name] = (probe.calls[name] || 0) + spent;
       }
     };
   };

@@ -27,8 +27,8 @@ EM_BOOL drawFrame(double, void *) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     EM_ASM({
-        var frames = window.umbrixFrames || (window.umbrixFrames = {count : 0, first : 0});
-        if (frames.count++ == 0) frames.first = performance.now();
+        var frames = window.umbrixFrames || (window.umbrixFrames = {count : 0});
+        frames.count++;
     });
     return EM_FALSE; // one frame only
 }

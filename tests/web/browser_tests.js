@@ -180,11 +180,12 @@ describe('the example pages', () => {
     });
   }
 
-  test('animation.html: its repeating timer draws at most one frame per display frame', async () => {
+  test('animation.html: its repeating timer draws about once per display frame', async () => {
     const {page, errors} = await pages.openPage(session, 'animation.html');
-    // Its repeating timer (16 ms) asks for a frame at every tick. Over the next 30 of the
-    // browser's own animation frames (however long a busy machine makes them) the program keeps
-    // drawing, and never more than once a display frame.
+    // Its repeating timer (16 ms) is due at nearly every display frame (16.7 ms), however long a
+    // busy machine makes the frames: over 30 of the browser's animation frames the program draws
+    // in at least half of them (a timer that stopped, or ticked at a fraction of its rate, would
+    // not) and never twice in one.
     const {drawn, displayed} = await page.evaluate(() => new Promise((resolve) => {
       const start = window.umbrixFrames.count;
       let displayed = 0;
@@ -194,7 +195,8 @@ describe('the example pages', () => {
       };
       requestAnimationFrame(tick);
     }));
-    assert.ok(drawn >= 1 && drawn <= displayed + 1, `${drawn} frames in ${displayed} display frames`);
+    assert.ok(drawn >= displayed / 2 && drawn <= displayed + 1,
+              `${drawn} frames in ${displayed} display frames`);
     assert.deepStrictEqual(errors, []);
     await page.close();
   });

@@ -129,19 +129,17 @@ struct Example {
     const char *folder; // in examples/
     const char *name;   // of its program
     const char *title;  // of its window
-    bool still;         // its first frame does not depend on the time
     Area measured;      // what shows a measurement, never the same twice
 };
 // The shadow lab's frame-time readout (the browser test leaves out the same).
 constexpr Area kLabReadout{92, 288, 290, 312};
-const Example kExamples[] = {
-    {"hello-triangle", "hello-triangle", "hello triangle", true, {}},
-    {"lighting", "lighting", "lighting", true, {}},
-    {"widgets", "widgets", "widgets", true, {}},
-    {"stencil-basics", "stencil-basics", "stencil basics", true, {}},
-    {"shadow-lab", "shadow-lab", "shadow lab", true, kLabReadout},
-    {"render-to-texture", "render-to-texture", "render to texture", true, {}},
-    {"getting-started", "first", "my first Umbrix program", true, {}}};
+const Example kExamples[] = {{"hello-triangle", "hello-triangle", "hello triangle", {}},
+                             {"lighting", "lighting", "lighting", {}},
+                             {"widgets", "widgets", "widgets", {}},
+                             {"stencil-basics", "stencil-basics", "stencil basics", {}},
+                             {"shadow-lab", "shadow-lab", "shadow lab", kLabReadout},
+                             {"render-to-texture", "render-to-texture", "render to texture", {}},
+                             {"getting-started", "first", "my first Umbrix program", {}}};
 
 // The program's first frame; closes its window and expects it to end with status 0.
 RgbImage firstFrame(XDriver &remote, const std::string &program, const Example &example,
@@ -173,7 +171,7 @@ TEST(WineFrames, TheExamplesShowWhatTheyShowOnX11) {
         // Kept for a look when they differ.
         writePng(output + "/" + example.name + "-x11.png", x11);
         writePng(output + "/" + example.name + "-wine.png", wine);
-        if (example.still) expectSameFrame(wine, x11, example.name, example.measured);
+        expectSameFrame(wine, x11, example.name, example.measured);
     }
 }
 

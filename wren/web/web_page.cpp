@@ -29,8 +29,8 @@ EM_JS(void, wren_web_set_cursor_hidden, (const char *canvasSelector, int hidden)
 });
 
 EM_JS(void, wren_web_note_frame, (), {
-    var frames = window.umbrixFrames || (window.umbrixFrames = {count : 0, first : 0});
-    if (frames.count++ == 0) frames.first = performance.now();
+    var frames = window.umbrixFrames || (window.umbrixFrames = {count : 0});
+    frames.count++;
 });
 
 EM_JS(void, wren_web_note_loop_ended, (), {
