@@ -19,8 +19,6 @@ else()
     target_link_libraries(umbrix_gl INTERFACE OpenGL::GL)
 endif()
 target_compile_definitions(umbrix_gl INTERFACE GL_GLEXT_PROTOTYPES)
-# The libraries' check for a current context (gl/gl_context.h), for their own sources only.
-target_include_directories(umbrix_gl INTERFACE $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/gl>)
 set_target_properties(umbrix_gl PROPERTIES EXPORT_NAME gl)
 add_library(Umbrix::gl ALIAS umbrix_gl)
 install(TARGETS umbrix_gl EXPORT UmbrixTargets)
@@ -76,7 +74,9 @@ function(umbrix_library name)
     endforeach()
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${public_dir}>
                                               $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/umbrix>
-                                       PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+                                       PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
+                                               # the check for a current GL context (gl_context.h)
+                                               ${PROJECT_SOURCE_DIR}/gl)
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
     target_compile_features(${name} PUBLIC cxx_std_17)
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)

@@ -24,8 +24,14 @@ public:
     explicit constexpr ContextWatch(const char *library) : library_(library) {}
 
     // True when a context is current; otherwise reports call (the first time) and gives false.
+    // Once a context was seen the GL is no longer asked: the watch is for work before the window
+    // exists, and asking on every draw would cost a round trip to a threaded driver each time.
     bool allows(const char *call) {
-        if (contextIsCurrent()) return true;
+        if (seenContext_) return true;
+        if (contextIsCurrent()) {
+            seenContext_ = true;
+            return true;
+        }
         if (!reported_) {
             std::fprintf(stderr, "%s: %s: no GL context: create the window first\n", library_,
                          call);
@@ -37,6 +43,7 @@ public:
 private:
     const char *library_;
     bool reported_ = false;
+    bool seenContext_ = false;
 };
 
 } // namespace umbrix_gl
