@@ -353,7 +353,6 @@ std::size_t initialCapacity(std::uint32_t count) {
 }
 
 struct BlockPlan {
-    std::uint32_t start = 0, end = 0;
     std::uint32_t left = 0;         // vertices left to resolve, in order:
     std::uint32_t vertices[kBlock]; // their positions in the source,
     std::uint32_t links[kBlock];    // distances to an equal vertex of the block, 0: look up
@@ -380,11 +379,10 @@ public:
 
 private:
     void plan(BlockPlan &plan, std::uint32_t start) {
-        plan.start = start;
-        plan.end = total_ - start < kBlock ? total_ : start + kBlock;
         // Source vertices from here on still hold their values: compacting in place has only
         // written below unique_.
-        const std::uint32_t intact = unique_, total = total_, end = plan.end;
+        const std::uint32_t intact = unique_, total = total_;
+        const std::uint32_t end = total - start < kBlock ? total : start + kBlock;
         std::uint32_t looked[kBlock];
         std::uint32_t left = 0, lookups = 0;
         for (std::uint32_t k = start, cell = 0; k < end; ++k) {

@@ -275,10 +275,12 @@ TEST(Deduplication, AgreesWithTheReferenceOnGridStreams) {
     }
 }
 
-// Lets the lookup table start (8192 one-word slots, for the 14000 vertices below) but never grow.
+// Lets the lookup table start (8192 one-word slots, for the 14000 vertices below) but never grow
+// (to twice that); every other block, the first-occurrence array behind the repeat distances
+// among them, is given.
 constexpr std::size_t kFirstTableBytes = 8192 * 4;
 void *tableCannotGrow(void *pointer, std::size_t bytes) {
-    return bytes > kFirstTableBytes ? nullptr : std::realloc(pointer, bytes);
+    return bytes == 2 * kFirstTableBytes ? nullptr : std::realloc(pointer, bytes);
 }
 
 TEST(Deduplication, TableThatCannotGrowStillGivesACorrectTriangleList) {
