@@ -83,6 +83,7 @@ void install(int size) {
     }
     swapIn(size);
     installed = size;
+    lab.builders.builtBuilder = -1; // the swapped-in volume buffers are built at the next frame
     for (int k = 0; k < kCasterKinds; ++k) lab.casterOn[k] = k == TorusCaster;
     lab.view = FinalView;
     lab.technique = DepthFail;

@@ -113,12 +113,15 @@ void aimCamera(vec3 eye, vec3 target) {
 }
 
 void placeCameraInsideTriangleVolume() {
+    // The triangle where it stands now (a preset or a state may have moved it).
+    vec3 corners[3];
+    for (int i = 0; i < 3; ++i) corners[i] = VectorAdd(shadVerts[i], lab.triangleOffset);
     const vec3 centroid =
-        ScalarMult(VectorAdd(VectorAdd(shadVerts[0], shadVerts[1]), shadVerts[2]), 1.0f / 3);
+        ScalarMult(VectorAdd(VectorAdd(corners[0], corners[1]), corners[2]), 1.0f / 3);
     // Twice as far from the light as the triangle, well inside its volume (whose cross-section
     // there is twice the triangle's), looking down the volume towards one of its edges so that
     // the view shows the shadow's border too.
-    const vec3 towardsCorner = ScalarMult(VectorAdd(centroid, shadVerts[1]), 0.5f);
+    const vec3 towardsCorner = ScalarMult(VectorAdd(centroid, corners[1]), 0.5f);
     aimCamera(VectorAdd(lab.light, ScalarMult(VectorSub(centroid, lab.light), kInsideEye)),
               VectorAdd(lab.light, ScalarMult(VectorSub(towardsCorner, lab.light), kInsideLook)));
 }

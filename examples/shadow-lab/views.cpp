@@ -131,7 +131,9 @@ void drawCounts() {
 // The frame stopped after lab.stage: the counts as they stand, or the final image after shading.
 void drawStage() {
     const StencilPasses passes = StencilPasses(lab.passes);
-    const int stage = std::min(lab.stage, stageCount(passes) - 1);
+    // (Two passes have a stage more than one: a later stage of two becomes one's last.)
+    lab.stage = std::min(lab.stage, stageCount(passes) - 1);
+    const int stage = lab.stage;
     if (isShadingStage(passes, stage)) {
         drawFinal();
         return;

@@ -623,20 +623,31 @@ Crossings crossings(vec3 from, vec3 to, bool beyond) {
     return result;
 }
 
-// What the stencil holds at a point after the first `passes` counting passes of the technique.
+// What each counting pass of a technique adds per face it crosses, written out here as the
+// technique's definition (not read from the lab): depth-pass counts the front faces up, then the
+// back faces down; depth-fail the back faces up, then the front faces down; one pass does both.
+struct PassCounts {
+    int front, back;
+};
+struct ExpectedPasses {
+    int count;
+    PassCounts passes[2];
+};
+ExpectedPasses expectedPasses(Technique technique, StencilPasses passes) {
+    if (technique == DepthPass)
+        return passes == OnePass ? ExpectedPasses{1, {{1, -1}}}
+                                 : ExpectedPasses{2, {{1, 0}, {0, -1}}};
+    return passes == OnePass ? ExpectedPasses{1, {{-1, 1}}} : ExpectedPasses{2, {{0, 1}, {-1, 0}}};
+}
+
+// What the stencil holds at a point after the first `done` counting passes of the technique.
 int stageCount(vec3 point, Technique technique, StencilPasses passes, int done) {
     // Depth-pass counts the faces in front of the point, depth-fail those behind it.
     const Crossings c = crossings(cameraEye(lab.camera), point, technique == DepthFail);
-    const auto step = [](unsigned int op) {
-        return op == GL_INCR_WRAP ? 1 : op == GL_DECR_WRAP ? -1 : 0;
-    };
-    const CountingPasses all = countingPasses(technique, passes);
+    const ExpectedPasses all = expectedPasses(technique, passes);
     int count = 0;
-    for (int i = 0; i < done; ++i) {
-        const CountingPass &pass = all.passes[i];
-        if (pass.culled != GL_FRONT) count += c.front * step(pass.frontOp);
-        if (pass.culled != GL_BACK) count += c.back * step(pass.backOp);
-    }
+    for (int i = 0; i < done && i < all.count; ++i)
+        count += c.front * all.passes[i].front + c.back * all.passes[i].back;
     return count;
 }
 
