@@ -55,10 +55,6 @@ bool ChildProcess::waitFor(int timeoutMs, int *status) {
     }
 }
 
-bool ChildProcess::running() {
-    return started() && !reaped_ && waitpid(pid_, nullptr, WNOHANG) == 0;
-}
-
 void ChildProcess::kill() {
     if (!started() || reaped_) return;
     ::kill(pid_, SIGKILL);

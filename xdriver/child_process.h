@@ -22,7 +22,6 @@ public:
     bool started() const { return pid_ > 0; }
     // Waits up to timeoutMs; true when the child ended, its wait status in *status.
     bool waitFor(int timeoutMs, int *status);
-    bool running();
     void kill();
 
 private:

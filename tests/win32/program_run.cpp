@@ -74,7 +74,18 @@ bool ProgramRun::ended(int timeoutMs) {
 }
 
 bool ProgramRun::endsWith(int status, int timeoutMs) {
-    return ended(timeoutMs) && WIFEXITED(waitStatus_) && WEXITSTATUS(waitStatus_) == status;
+    if (ended(timeoutMs) && WIFEXITED(waitStatus_) && WEXITSTATUS(waitStatus_) == status) {
+        return true;
+    }
+    // How it ended instead, at the end of its output, for the failure's message.
+    std::ofstream log(logFile_, std::ios::app);
+    if (!ended_)
+        log << "(still running after " << timeoutMs << " ms)\n";
+    else if (WIFEXITED(waitStatus_))
+        log << "(ended with exit status " << WEXITSTATUS(waitStatus_) << ")\n";
+    else if (WIFSIGNALED(waitStatus_))
+        log << "(ended by signal " << WTERMSIG(waitStatus_) << ")\n";
+    return false;
 }
 
 } // namespace umbrix::win32_tests

@@ -25,7 +25,8 @@ public:
     std::string firstLine(const std::string &prefix) const;
     // Everything printed so far.
     std::string output() const;
-    // Waits up to timeoutMs for the end; true when it ended with exit status status.
+    // Waits up to timeoutMs for the end; true when it ended with exit status status. Otherwise
+    // how it ended (or that it did not) is added to its output.
     bool endsWith(int status, int timeoutMs = 20000);
 
 private:
